@@ -31,7 +31,8 @@ std::string Encode(std::string_view bytes) {
   int bitCount = 0;
   for (const unsigned char byte : bytes) {
     bits = bits << 8 | byte;
-    for (bitCount += 8; bitCount >= 6; bitCount -= 6) text += kAlphabet[bits >> (bitCount - 6) & 63];
+    for (bitCount += 8; bitCount >= 6; bitCount -= 6)
+      text += kAlphabet[bits >> (bitCount - 6) & 63];
   }
   if (bitCount > 0) text += kAlphabet[bits << (6 - bitCount) & 63];
   while (text.size() % 4 != 0) text += '=';

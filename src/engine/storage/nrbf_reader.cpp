@@ -112,8 +112,8 @@ class Reader {
   void SkipPrimitive(int code) {
     constexpr int kChar = 3;
     constexpr int kDecimal = 5;
-    static const std::map<int, std::size_t> kSizes = {
-        {2, 1}, {6, 8}, {7, 2}, {9, 8}, {10, 1}, {12, 8}, {13, 8}, {14, 2}, {15, 4}, {16, 8}};
+    static const std::map<int, std::size_t> kSizes = {{2, 1},  {6, 8},  {7, 2},  {9, 8},  {10, 1},
+                                                      {12, 8}, {13, 8}, {14, 2}, {15, 4}, {16, 8}};
     if (code == kChar) {
       Take(std::max(std::countl_one(Read<std::uint8_t>()) - 1, 0));  // The rest of its UTF-8.
     } else if (code == kDecimal) {

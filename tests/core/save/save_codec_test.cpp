@@ -96,9 +96,17 @@ TEST(SaveCodec, RefusesAGraphThatIsNoSavedGame) {
       {[](Graph& g) { At(g, {"LevelData"}) = g.root; }, "LevelData is not a"},
       {[](Graph& g) { At(g, {"PlayTime"}) = true; }, "PlayTime is of the wrong type"},
       {[](Graph& g) { At(g, {"Map"}) = g.root; }, "Map is of the wrong type"},
-      {[](Graph& g) { At(g, {"Skills", "_size"}) = 5; }, "Skills claims a size"},
-      {[](Graph& g) { At(g, {"Skills", "_size"}) = -1; }, "Skills claims a size"},
-      {[](Graph& g) { ObjectAt<Nrbf::Array>(g, At(g, {"Elements", "Elements"})).length = 1 << 30; },
+      {[](Graph& g) {
+         At(g, {"Skills", "_size"}) = 5;
+       },
+       "Skills claims a size"},
+      {[](Graph& g) {
+         At(g, {"Skills", "_size"}) = -1;
+       },
+       "Skills claims a size"},
+      {[](Graph& g) {
+         ObjectAt<Nrbf::Array>(g, At(g, {"Elements", "Elements"})).length = 1 << 30;
+       },
        "justify"},
       {MultiplyRooms, "justify"},
   };

@@ -27,7 +27,8 @@ Type ArrayOf(const Type& element) {
 
 Type ListOf(const Type& element) {
   const std::string_view library = element.kind == Type::Kind::Class ? kGameLibrary : kCoreLibrary;
-  return {Type::Kind::SystemClass, {},
+  return {Type::Kind::SystemClass,
+          {},
           fmt::format("System.Collections.Generic.List`1[[{}, {}]]", element.className, library)};
 }
 
