@@ -1,0 +1,1 @@
+"""Turns scores and recipes into Ogg Vorbis clips."""
