@@ -68,6 +68,17 @@ struct Rect {
   constexpr bool operator==(const Rect&) const = default;
   constexpr Vec2 Size() const { return max - min; }
   constexpr Vec2 Center() const { return (min + max) / 2; }
+  /// The smallest rectangle around this one and the point.
+  constexpr Rect Including(Vec2 point) const {
+    return {{std::min(min.x, point.x), std::min(min.y, point.y)},
+            {std::max(max.x, point.x), std::max(max.y, point.y)}};
+  }
+  constexpr Rect Including(const Rect& other) const {
+    return Including(other.min).Including(other.max);
+  }
+  constexpr Rect Expanded(float margin) const {
+    return {min - Vec2{margin, margin}, max + Vec2{margin, margin}};
+  }
   constexpr bool Contains(Vec2 point) const { return Overlaps({point, point}); }
   constexpr bool Overlaps(const Rect& other) const {
     return min.x <= other.max.x && other.min.x <= max.x && min.y <= other.max.y &&
