@@ -1,0 +1,10 @@
+#include "engine/engine_components.h"
+
+#include "engine/scene/component.h"
+
+namespace Engine {
+
+void RegisterEngineComponents() {
+}
+
+}  // namespace Engine

@@ -1,0 +1,61 @@
+#include "engine/runtime.h"
+
+#include <fmt/format.h>
+
+#include "engine/base/random.h"
+#include "engine/engine_components.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
+#include "engine/storage/pack.h"
+#include "engine/storage/settings.h"
+#include "engine/time/tween.h"
+#include "engine/time/workers.h"
+
+namespace Engine {
+namespace {
+
+std::filesystem::path packFolder;
+
+}  // namespace
+
+Runtime::Runtime(const RuntimeOptions& options) {
+  packFolder = options.packFolder;
+  if (!packFolder.empty()) {
+    const std::filesystem::path file = packFolder / "base";
+    basePack_ = Pack::Open(file);
+    if (!basePack_) throw DataError(fmt::format("{}: the asset pack is missing", file.string()));
+  }
+  Random::Shared() = Random(options.seed);
+  Settings::Open(options.dataFolder);
+  RegisterEngineComponents();
+}
+
+Runtime::~Runtime() {
+  Workers::JoinAll();
+  World::DestroyAll();
+  Scheduler::KillAll();
+  Tween::KillAll();
+  Scenes::Reset();
+  Workers::JoinAll();
+  Settings::Close();
+}
+
+const std::filesystem::path& Runtime::PackFolder() { return packFolder; }
+
+void Runtime::Step() {
+  Workers::JoinAll();
+  Time::Advance();
+  Scenes::ActivateLoaded();
+  World::StartNewComponents();
+  if (Time::Delta() > 0) World::Run(Phase::FixedUpdate);
+  World::Run(Phase::Update);
+  Scheduler::ResumeDue();
+  Tween::AdvanceAll();
+  World::Run(Phase::Animate);
+  World::Run(Phase::LateUpdate);
+  Scheduler::ResumeAtEndOfFrame();
+  World::Run(Phase::Present);
+  World::FinishFrame();
+}
+
+}  // namespace Engine

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+namespace Engine {
+
+class Pack;
+
+struct RuntimeOptions {
+  /// Holds the asset packs; "base" is opened at once. Empty: no packs.
+  std::filesystem::path packFolder;
+  /// Holds the stored settings. None: nothing is read or kept.
+  std::optional<std::filesystem::path> dataFolder;
+  std::uint64_t seed = 0;
+};
+
+/// The engine from start to shut-down; there is one at a time. By itself it needs neither a
+/// display nor a sound card.
+class Runtime {
+ public:
+  /// Throws `DataError` when the base pack is missing or damaged.
+  explicit Runtime(const RuntimeOptions& options = {});
+  Runtime(const Runtime&) = delete;
+  ~Runtime();
+
+  static const std::filesystem::path& PackFolder();
+
+  /// Advances the game by one sixtieth of a second of real time.
+  void Step();
+
+ private:
+  std::unique_ptr<Pack> basePack_;
+};
+
+}  // namespace Engine

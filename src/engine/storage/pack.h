@@ -1,0 +1,49 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+/// An open zip archive of assets. While it lives, `Assets` sees its entries.
+class Pack {
+ public:
+  /// Null when the file is missing. Throws `DataError` when it is no readable archive.
+  static std::unique_ptr<Pack> Open(const std::filesystem::path& file);
+  ~Pack();
+
+  bool Contains(std::string_view entry) const;
+  /// Empty when there is no such entry. Throws `DataError` when it is damaged.
+  std::optional<std::string> Read(std::string_view entry) const;
+  /// Every entry below the folder, sorted.
+  std::vector<std::string> List(std::string_view folder) const;
+
+ private:
+  Pack() = default;
+  std::string PathOf(std::string_view entry) const;
+
+  std::string file_;
+  std::string mountPoint_;
+  void* mapping_ = nullptr;
+  std::size_t size_ = 0;
+};
+
+/// The entries of all open packs. Main thread only.
+namespace Assets {
+
+bool Contains(std::string_view entry);
+std::optional<std::string> Read(std::string_view entry);
+/// Throws `DataError` when it is missing.
+std::string Require(std::string_view entry);
+std::vector<std::string> List(std::string_view folder);
+
+/// Makes `bytes` stand in for an entry, whether a pack holds it or not; for tools and tests.
+void Override(std::string entry, std::string bytes);
+/// Changes whenever a pack is opened or closed; caches of parsed assets compare it.
+int Revision();
+
+}  // namespace Assets
+}  // namespace Engine
