@@ -36,7 +36,8 @@ struct ComponentType {
 /// ahead of its first step's updates. `OnDestroy` runs only if `Awake` did.
 class Component : public Tracked {
  public:
-  Object* GetObject() const { return object_; }
+  /// The object that carries it.
+  Object* Self() const { return object_; }
   const ComponentType& Type() const { return *type_; }
   const std::string& Name() const;
 

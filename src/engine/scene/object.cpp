@@ -54,15 +54,28 @@ void Object::Destroy() {
 }
 
 void Object::DestroyNow() {
-  if (destroyed_) return;
-  doomed_ = destroyed_ = true;
-  RefreshActive();
-  for (Component* component : GetAllInChildren<Component>(Include::Inactive)) {
-    if (std::exchange(component->awake_, false)) component->OnDestroy();
+  if (!destroyed_) DestroyTogether({this});
+}
+
+/// Every handle stays good until the last `OnDestroy` has run.
+void Object::DestroyTogether(const std::vector<Object*>& objects) {
+  std::vector<Component*> disabled;
+  for (Object* object : objects) {
+    object->doomed_ = object->destroyed_ = true;
+    object->MarkActive(false, disabled);
   }
-  std::erase(Siblings(), this);
-  parent_ = nullptr;
-  Bury();
+  Refresh(disabled);
+  for (Object* object : objects) {
+    for (Component* component : object->GetAllInChildren<Component>(Include::Inactive)) {
+      if (std::exchange(component->awake_, false)) component->OnDestroy();
+    }
+  }
+  for (Object* object : objects) {
+    if (!Handle(object)) continue;  // A callback has buried it with an ancestor.
+    std::erase(object->Siblings(), object);
+    object->parent_ = nullptr;
+    object->Bury();
+  }
 }
 
 void Object::Bury() {

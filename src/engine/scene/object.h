@@ -155,6 +155,7 @@ class Object final : public Tracked {
   void RefreshActive();
   void MarkActive(bool parentActive, std::vector<Component*>& changed);
   static void Refresh(const std::vector<Component*>& changed);
+  static void DestroyTogether(const std::vector<Object*>& objects);
   void Bury();
 
   std::string name_;

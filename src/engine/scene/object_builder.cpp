@@ -92,7 +92,7 @@ void ObjectBuilder::CheckData() {
         component->CheckData();
       } catch (const DataError& error) {
         throw DataError(
-            fmt::format("{} at {}: {}", tree.file, component->GetObject()->Path(), error.what()));
+            fmt::format("{} at {}: {}", tree.file, component->Self()->Path(), error.what()));
       }
     }
   }

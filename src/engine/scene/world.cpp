@@ -100,15 +100,14 @@ void World::FinishFrame() {
 }
 
 void World::DestroyScene() {
-  for (Object* root : std::vector(roots_)) {
-    if (!root->persistent_) root->DestroyNow();
-  }
+  std::vector<Object*> leaving = roots_;
+  std::erase_if(leaving, [](const Object* root) { return root->persistent_; });
+  Object::DestroyTogether(leaving);
   FinishFrame();
 }
 
 void World::DestroyAll() {
-  DestroyScene();
-  while (!roots_.empty()) roots_.back()->DestroyNow();
+  while (!roots_.empty()) Object::DestroyTogether(std::vector(roots_));
   FinishFrame();
 }
 

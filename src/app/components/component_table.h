@@ -1,0 +1,14 @@
+#pragma once
+
+namespace Drov {
+
+/// Lets data name the game's components.
+void RegisterGameComponents();
+
+void RegisterCoreComponents();
+void RegisterMapComponents();
+void RegisterTurnComponents();
+void RegisterEnemyComponents();
+void RegisterPresentationComponents();
+
+}  // namespace Drov

@@ -1,0 +1,12 @@
+#include "app/components/component_table.h"
+#include "engine/scene/component.h"
+
+namespace Drov {
+
+using Engine::ComponentTable::Add;
+
+void RegisterMapComponents() {
+  // One line a component.
+}
+
+}  // namespace Drov

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/base/event.h"
+#include "engine/time/scheduler.h"
+
+namespace Drov::inline Utils {
+
+/// The player's stored options, and the game-wide pause.
+class GamePrefs {
+ public:
+  static constexpr char MusicVolumeKey[] = "MusicVolume";
+  static constexpr char SFXVolumeKey[] = "SFXVolume";
+  static constexpr char QualityKey[] = "Quality";
+  static constexpr char VSyncKey[] = "Vsync";
+  static constexpr char FullScreenKey[] = "FullScreen";
+  static constexpr char FirstRun[] = "FirstRun";
+
+  static inline Engine::Event<float> OnMusicVolumeChange;
+  static inline Engine::Event<float> OnSFXVolumeChange;
+
+  /// From 0 to 1. Setting a volume writes the stored settings to the device; no other setter does.
+  static float MusicVolume();
+  static void SetMusicVolume(float volume);
+  static float SFXVolume();
+  static void SetSFXVolume(float volume);
+
+  static int Quality();
+  static void SetQuality(int level);
+  static int Vsync();
+  static void SetVsync(int count);
+  /// The screen's present mode, not the stored one.
+  static bool Fullscreen();
+  static void SetFullscreen(bool fullscreen);
+
+  static void SetDefaults();
+  static void Load();
+
+  /// Locks input and pauses the effects at once; time stops one frame later.
+  static void Pause();
+  /// Restarts time at once, also cancelling a pause that has not stopped it yet; input and
+  /// effects follow at the end of the frame.
+  static void Resume();
+
+ private:
+  static Engine::Routine DoPause();
+  static Engine::Routine ResumeStatus();
+};
+
+}  // namespace Drov::inline Utils

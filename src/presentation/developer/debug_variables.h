@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Drov {
+
+/// What the developer menu has switched; kept in memory only.
+struct DebugVariables {
+  /// The configured game speed.
+  static inline float TIMESCALE = 1;
+};
+
+}  // namespace Drov
