@@ -4,7 +4,6 @@
 
 namespace Engine {
 
-void RegisterEngineComponents() {
-}
+void RegisterEngineComponents() {}
 
 }  // namespace Engine

@@ -5,8 +5,6 @@ namespace Drov {
 
 using Engine::ComponentTable::Add;
 
-void RegisterCoreComponents() {
-  Add<PoolSystem>("PoolSystem");
-}
+void RegisterCoreComponents() { Add<PoolSystem>("PoolSystem"); }
 
 }  // namespace Drov

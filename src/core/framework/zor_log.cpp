@@ -1,5 +1,7 @@
 #include "core/framework/zor_log.h"
 
+#include <utility>
+
 #include "engine/platform/call_stack.h"
 
 namespace Zor::LogSystem {

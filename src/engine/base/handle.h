@@ -62,8 +62,9 @@ class Handle {
     }
   }
   template <class Derived>
-    requires(!std::same_as<Derived, T> && std::convertible_to<Derived*, T*>)
-  Handle(const Handle<Derived>& other) : Handle(other.Get()) {}
+  requires(!std::same_as<Derived, T> && std::convertible_to<Derived*, T*>)
+      Handle(const Handle<Derived>& other)
+      : Handle(other.Get()) {}
 
   T* Get() const {
     const Detail::TrackedSlot& slot = Detail::TrackedSlots()[slot_];

@@ -12,17 +12,19 @@
 /// Values must be plain decimal numbers. Inside a class, use `ENGINE_MEMBER_ENUM`.
 #define ENGINE_ENUM(Name, ...) ENGINE_DETAIL_ENUM(inline, Name, __VA_ARGS__)
 #define ENGINE_MEMBER_ENUM(Name, ...) ENGINE_DETAIL_ENUM(friend, Name, __VA_ARGS__)
-#define ENGINE_DETAIL_ENUM(linkage, Name, ...)                                 \
-  enum class Name;                                                             \
-  [[maybe_unused]] linkage constexpr std::string_view EnumeratorList(Name) {   \
-    return #__VA_ARGS__;                                                       \
-  }                                                                            \
+#define ENGINE_DETAIL_ENUM(linkage, Name, ...)                               \
+  enum class Name;                                                           \
+  [[maybe_unused]] linkage constexpr std::string_view EnumeratorList(Name) { \
+    return #__VA_ARGS__;                                                     \
+  }                                                                          \
   enum class Name { __VA_ARGS__ }
 
 namespace Engine {
 
 template <class E>
-concept NamedEnum = requires(E value) { EnumeratorList(value); };
+concept NamedEnum = requires(E value) {
+  EnumeratorList(value);
+};
 
 struct Enumerator {
   std::string_view name;

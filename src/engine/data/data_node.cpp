@@ -1,9 +1,9 @@
 #include "engine/data/data_node.h"
 
-#include <fmt/format.h>
-
 #include <charconv>
 #include <limits>
+
+#include <fmt/format.h>
 
 namespace Engine {
 

@@ -46,16 +46,16 @@ void FieldTable::Inherit(const FieldTable& base, void* (*upcast)(void*)) {
   }
   for (const Action& action : base.actions) {
     actions.push_back({action.name, [&action, upcast](const DataNode& node) -> BoundAction {
-                         return [call = action.bind(node), upcast](void* self) {
-                           call(upcast(self));
-                         };
+                         return
+                             [call = action.bind(node), upcast](void* self) { call(upcast(self)); };
                        }});
   }
   for (const Property& property : base.properties) {
-    properties.push_back(
-        {property.name, property.read,
-         [&property, upcast](void* self) { return property.get(upcast(self)); },
-         [&property, upcast](void* self, const Value& value) { property.set(upcast(self), value); }});
+    properties.push_back({property.name, property.read,
+                          [&property, upcast](void* self) { return property.get(upcast(self)); },
+                          [&property, upcast](void* self, const Value& value) {
+                            property.set(upcast(self), value);
+                          }});
   }
 }
 

@@ -65,8 +65,7 @@ class Fields {
 
   /// A data member that data may set.
   template <class Value, class Class>
-    requires(!std::is_function_v<Value>)
-  Fields& Add(std::string_view name, Value Class::*member) {
+  requires(!std::is_function_v<Value>) Fields& Add(std::string_view name, Value Class::*member) {
     table_.fields.push_back(
         {name, [member](void* self, const DataNode& node) { ReadData(node, Cast(self).*member); }});
     return *this;
@@ -105,8 +104,8 @@ class Fields {
   }
   /// The same for a lambda that takes `T&` and then `Argument`, if one is named.
   template <class... Argument, class Function>
-    requires(!std::is_member_pointer_v<Function>)
-  Fields& Action(std::string_view name, Function function) {
+  requires(!std::is_member_pointer_v<Function>) Fields& Action(std::string_view name,
+                                                               Function function) {
     return AddAction<Argument...>(name, function);
   }
 
@@ -153,7 +152,9 @@ class Fields {
 
 /// `T` has a table of its own, as opposed to one that it merely inherits.
 template <class T>
-concept Described = requires(Fields<T>& fields) { T::Describe(fields); };
+concept Described = requires(Fields<T>& fields) {
+  T::Describe(fields);
+};
 
 namespace Detail {
 template <class Base>

@@ -27,8 +27,7 @@ class Json {
   Json(std::nullptr_t) {}
   Json(bool value) : value_(value) {}
   template <class Number>
-    requires std::is_arithmetic_v<Number>
-  Json(Number value) : value_(static_cast<double>(value)) {}
+  requires std::is_arithmetic_v<Number> Json(Number value) : value_(static_cast<double>(value)) {}
   Json(std::string value) : value_(std::move(value)) {}
   Json(std::string_view value) : value_(std::string(value)) {}
   Json(const char* value) : value_(std::string(value)) {}

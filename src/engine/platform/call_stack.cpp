@@ -1,12 +1,12 @@
 #include "engine/platform/call_stack.h"
 
-#include <cxxabi.h>
-#include <dlfcn.h>
-#include <execinfo.h>
-
 #include <array>
 #include <cstdlib>
 #include <memory>
+
+#include <cxxabi.h>
+#include <dlfcn.h>
+#include <execinfo.h>
 
 namespace Engine {
 

@@ -10,7 +10,9 @@ namespace {
 
 struct CallData {
   static void Describe(Fields<CallData>& fields) {
-    fields.Add("call", &CallData::call).Add("target", &CallData::target).Add("with", &CallData::with);
+    fields.Add("call", &CallData::call)
+        .Add("target", &CallData::target)
+        .Add("with", &CallData::with);
   }
 
   std::string call;

@@ -27,7 +27,8 @@ const Json::Members& ComponentsOf(const DataNode& node) {
 void ReadExcept(const FieldTable& table, void* target, const DataNode& node,
                 std::initializer_list<std::string_view> reserved) {
   for (const auto& [key, value] : node.Members()) {
-    if (std::ranges::find(reserved, key) == reserved.end()) table.ReadField(target, node, key, value);
+    if (std::ranges::find(reserved, key) == reserved.end())
+      table.ReadField(target, node, key, value);
   }
 }
 
@@ -52,9 +53,8 @@ void ObjectBuilder::Populate(Object& object, const DataNode& node) {
     // "Type#label" lets an object carry several components of one type.
     object.Add(ComponentTable::Get(std::string_view(key).substr(0, key.find('#')), node));
   }
-  ForEachChild(node, [&](int, const DataNode& child) {
-    Populate(*Object::Create("", &object), child);
-  });
+  ForEachChild(node,
+               [&](int, const DataNode& child) { Populate(*Object::Create("", &object), child); });
 }
 
 void ObjectBuilder::ReadFields() {

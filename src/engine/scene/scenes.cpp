@@ -31,8 +31,8 @@ struct SceneBuilder {
     places.reserve(objects.size());
     for (const Json& object : objects) {
       const Json* objectName = object.Find("name");
-      places.push_back(fmt::format("scenes/{}.json, {}", name,
-                                   objectName ? objectName->Dump() : "(unnamed)"));
+      places.push_back(
+          fmt::format("scenes/{}.json, {}", name, objectName ? objectName->Dump() : "(unnamed)"));
       builder.Add(object, places.back(), nullptr);
     }
     builder.ReadFields();

@@ -1,13 +1,13 @@
 #include "engine/storage/pack.h"
 
+#include <algorithm>
+#include <map>
+
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <physfs.h>
 #include <sys/mman.h>
 #include <unistd.h>
-
-#include <algorithm>
-#include <map>
 
 #include "engine/data/json.h"
 

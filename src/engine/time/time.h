@@ -17,7 +17,9 @@ class Time {
   static double Now(Clock clock = Clock::Game) {
     return clock == Clock::Game ? gameTime_ : static_cast<double>(frame_) / kStepsPerSecond;
   }
-  static float Delta(Clock clock = Clock::Game) { return clock == Clock::Game ? gameDelta_ : kStep; }
+  static float Delta(Clock clock = Clock::Game) {
+    return clock == Clock::Game ? gameDelta_ : kStep;
+  }
 
   static float Scale() { return scale_; }
   /// Takes effect with the next step.
