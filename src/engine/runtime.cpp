@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/audio/audio_output.h"
 #include "engine/base/random.h"
 #include "engine/engine_components.h"
 #include "engine/scene/scenes.h"
@@ -27,6 +28,7 @@ Runtime::Runtime(const RuntimeOptions& options) {
   }
   Random::Shared() = Random(options.seed);
   Settings::Open(options.dataFolder);
+  if (options.sound) audioOutput_ = AudioOutput::OpenSoundCard();
   RegisterEngineComponents();
 }
 

@@ -7,6 +7,7 @@
 
 namespace Engine {
 
+class AudioOutput;
 class Pack;
 
 struct RuntimeOptions {
@@ -15,6 +16,8 @@ struct RuntimeOptions {
   /// Holds the stored settings. None: nothing is read or kept.
   std::optional<std::filesystem::path> dataFolder;
   std::uint64_t seed = 0;
+  /// Plays on the sound card, if there is one. The game runs the same either way.
+  bool sound = false;
 };
 
 /// The engine from start to shut-down; there is one at a time. By itself it needs neither a
@@ -33,6 +36,7 @@ class Runtime {
 
  private:
   std::unique_ptr<Pack> basePack_;
+  std::unique_ptr<AudioOutput> audioOutput_;
 };
 
 }  // namespace Engine

@@ -10,7 +10,6 @@ namespace Engine::Audio {
 namespace {
 
 constexpr std::size_t kBlockFrames = 256;
-constexpr float kMaxPitch = 8;
 
 /// The limiter leaves everything below the knee alone, and recovers in about 0.2 s.
 constexpr float kLimiterKnee = 0.8f;

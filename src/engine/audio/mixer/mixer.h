@@ -6,24 +6,11 @@
 #include <span>
 #include <vector>
 
+#include "engine/audio/mixer/channel_settings.h"
 #include "engine/audio/mixer/filter_settings.h"
 #include "engine/audio/mixer/sound.h"
 
 namespace Engine::Audio {
-
-/// A channel lasts from `Mixer::Open` to `Mixer::Close`. `Master` always exists; it plays nothing
-/// itself, and its filters act on the sum of the others.
-enum class ChannelId : std::uint32_t { Master };
-
-struct ChannelSettings {
-  float volume = 1;
-  float pan = 0;  ///< From -1 (left) to 1 (right).
-  float pitch = 1;
-  bool loop = false;  ///< Applies to the track, never to one-shots.
-  bool paused = false;
-
-  bool operator==(const ChannelSettings&) const = default;
-};
 
 /// Sums channels into one signal that never clips. A channel plays one track and any number of
 /// one-shots through its volume, pan and filters.
