@@ -5,6 +5,7 @@
 #include "engine/audio/audio_output.h"
 #include "engine/base/random.h"
 #include "engine/engine_components.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/storage/pack.h"
@@ -57,6 +58,7 @@ void Runtime::Step() {
   World::Run(Phase::LateUpdate);
   Scheduler::ResumeAtEndOfFrame();
   World::Run(Phase::Present);
+  Renderer::UpdateVisibility();
   World::FinishFrame();
 }
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -52,7 +53,9 @@ void Quit() { quitting = true; }
 bool IsQuitting() { return quitting; }
 
 bool HasFocus() { return hasFocus; }
-void SetFocus(bool focused) { hasFocus = focused; }
+void SetFocus(bool focused) {
+  if (std::exchange(hasFocus, focused) != focused) OnFocusChanged.Raise(focused);
+}
 
 SystemLanguage Language() {
   if (!Display::IsShown()) return SystemLanguage::English;

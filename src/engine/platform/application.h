@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string_view>
 
+#include "engine/base/event.h"
+
 namespace Engine {
 
 enum class SystemLanguage {
@@ -31,6 +33,8 @@ inline constexpr bool kIsEditor = false;
 void Quit();
 bool IsQuitting();
 
+/// Raised with the new state, between steps.
+inline Event<bool> OnFocusChanged;
 bool HasFocus();
 void SetFocus(bool focused);
 

@@ -1,5 +1,6 @@
 #include "engine/platform/display.h"
 
+#include <cstdlib>
 #include <stdexcept>
 #include <string_view>
 
@@ -77,6 +78,8 @@ void OpenOffscreen() {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   StartVideo();
   Open("", kSmallestWindow, SDL_WINDOW_HIDDEN, 0);
+  // Ahead of the driver's own clean-up, after which static textures could not be freed.
+  std::atexit(Close);
 }
 
 void Close() {

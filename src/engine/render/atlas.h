@@ -31,5 +31,9 @@ namespace Atlas {
 const AtlasEntry* Find(std::string_view name);
 const Texture& Load(AtlasPage& page);
 
+/// Pages that the first frames after a scene change do not draw are dropped.
+void NoteSceneChange();
+void NoteFrameDrawn();
+
 }  // namespace Atlas
 }  // namespace Engine

@@ -19,6 +19,8 @@ struct Paint {
   float flash = 0;
   /// Adds light instead of covering what lies behind.
   bool additive = false;
+  /// What a flash turns it to instead of white; its alpha is unused.
+  Color flashColor;
 };
 
 struct Vertex {

@@ -1,5 +1,6 @@
 #include "engine/render/sprite.h"
 
+#include "engine/data/data_node.h"
 #include "engine/render/atlas.h"
 #include "engine/render/graphics.h"
 
@@ -31,5 +32,10 @@ const Texture& Sprite::Page() const {
 }
 
 const PixelRect& Sprite::Region() const { return Entry().region; }
+
+void ReadData(const DataNode& node, Sprite& sprite) {
+  sprite = node.Value().IsNull() ? Sprite() : Sprite::Find(node.Text());
+  if (!sprite && !node.Value().IsNull()) node.Fail("unknown sprite \"" + node.Text() + "\"");
+}
 
 }  // namespace Engine

@@ -9,6 +9,7 @@
 namespace Engine {
 
 struct AtlasEntry;
+class DataNode;
 
 /// The edges of a sprite that slicing does not stretch, in pixels.
 struct SpriteBorder {
@@ -52,5 +53,8 @@ class Sprite {
 
   const AtlasEntry* entry_ = nullptr;
 };
+
+/// In data, a sprite is its name, or null.
+void ReadData(const DataNode& node, Sprite& sprite);
 
 }  // namespace Engine

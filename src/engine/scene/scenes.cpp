@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/render/atlas.h"
 #include "engine/scene/object_builder.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
@@ -80,6 +81,7 @@ void Scenes::Activate(SceneLoad& load) {
     std::erase_if(pending, [](const auto& other) { return !other->allowActivation_; });
     World::DestroyScene();
     activeName = load.name_;
+    Atlas::NoteSceneChange();
     OnUnloaded.Raise();
   }
   load.progress_ = 1;

@@ -6,14 +6,12 @@
 namespace Engine {
 namespace {
 
-Uint8 ToByte(float channel) { return static_cast<Uint8>(Clamp01(channel) * 255 + 0.5f); }
-
 /// The premultiplied colour of a corner. A flash is two shapes: this one, darkened by the amount,
 /// and a white silhouette that adds as much light.
 SDL_Color CornerColor(Color color, const Paint& paint, bool silhouette) {
   const float alpha = Clamp01(color.a);
   const float flash = Clamp01(paint.flash);
-  const Color light = (silhouette ? kWhite * flash : color * (1 - flash)) * alpha;
+  const Color light = (silhouette ? paint.flashColor * flash : color * (1 - flash)) * alpha;
   const bool covers = !silhouette && !paint.additive;
   return {ToByte(light.r), ToByte(light.g), ToByte(light.b), ToByte(covers ? alpha : 0)};
 }

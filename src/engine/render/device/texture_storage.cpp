@@ -14,9 +14,9 @@ constexpr std::size_t kPixelBytes = 4;
 
 }  // namespace
 
-SDL_BlendMode BlendMode(SDL_BlendFactor source, SDL_BlendFactor destination) {
-  return SDL_ComposeCustomBlendMode(source, destination, SDL_BLENDOPERATION_ADD, source,
-                                    destination, SDL_BLENDOPERATION_ADD);
+SDL_BlendMode BlendMode(SDL_BlendFactor source, SDL_BlendFactor destination,
+                        SDL_BlendOperation operation) {
+  return SDL_ComposeCustomBlendMode(source, destination, operation, source, destination, operation);
 }
 
 SDL_BlendMode PremultipliedBlend() {

@@ -8,8 +8,11 @@
 
 namespace Engine {
 
+inline Uint8 ToByte(float channel) { return static_cast<Uint8>(Clamp01(channel) * 255 + 0.5f); }
+
 /// A blend that treats alpha as it treats colour.
-SDL_BlendMode BlendMode(SDL_BlendFactor source, SDL_BlendFactor destination);
+SDL_BlendMode BlendMode(SDL_BlendFactor source, SDL_BlendFactor destination,
+                        SDL_BlendOperation operation = SDL_BLENDOPERATION_ADD);
 /// Covers by the source's alpha, so a source whose alpha is zero adds light.
 SDL_BlendMode PremultipliedBlend();
 

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+namespace Engine {
+
+class Runtime;
+
+/// Opens the window and steps and draws the game in real time until it quits.
+/// Throws std::runtime_error when no window can be had.
+void RunInWindow(Runtime& runtime, const std::string& title);
+
+/// Logs why the game cannot go on, and shows it in a message box where there is a desktop.
+void ReportFatalError(const std::string& title, const std::string& message);
+
+}  // namespace Engine
