@@ -18,6 +18,8 @@ void Replay(const char* folder, bool (*target)(std::string_view)) {
 }
 
 TEST(FuzzCorpus, Save) { Replay("save", Save); }
+TEST(FuzzCorpus, Map) { Replay("map", Map); }
+TEST(FuzzCorpus, Localization) { Replay("localization", Localization); }
 
 }  // namespace
 }  // namespace Fuzz

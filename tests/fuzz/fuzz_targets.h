@@ -8,5 +8,7 @@ namespace Fuzz {
 
 /// The stream itself, not its Base64 text.
 bool Save(std::string_view bytes);
+bool Map(std::string_view bytes);
+bool Localization(std::string_view bytes);
 
 }  // namespace Fuzz

@@ -1,0 +1,67 @@
+#include "presentation/text/localization_language.h"
+
+#include "engine/storage/settings.h"
+#include "presentation/text/localization_json_parser.h"
+
+namespace Drov {
+
+namespace Settings = Engine::Settings;
+
+void LocalizationLanguage::Describe(Engine::Fields<LocalizationLanguage>& fields) {
+  fields.Add("DebugLanguage", &LocalizationLanguage::DebugLanguage);
+}
+
+Localization LocalizationLanguage::Language() {
+  if (!language_) SetLanguage(StoredOrSystemLanguage());
+  return *language_;
+}
+
+void LocalizationLanguage::SetLanguage(Localization value) {
+  if (language_ == value) return;
+  Settings::SetString(kSettingKey, Engine::EnumName(value));
+  try {
+    Settings::Save();
+  } catch (const std::runtime_error& failure) {
+    Log.Error(failure.what());
+  }
+  language_ = value;
+  if (LocalizationJsonParser::initialized) RefreshLanguageItens();
+}
+
+bool LocalizationLanguage::IsCJK() {
+  return language_ == Localization::JAPANESE || language_ == Localization::CHINESESIMPLE ||
+         language_ == Localization::CHINESETRADITIONAL;
+}
+
+Localization LocalizationLanguage::GetSystemLanguage() {
+  return GetPlatformLanguage(Engine::Application::Language());
+}
+
+Localization LocalizationLanguage::GetPlatformLanguage(Engine::SystemLanguage deviceLanguage) {
+  switch (deviceLanguage) {
+    case Engine::SystemLanguage::Chinese:
+    case Engine::SystemLanguage::ChineseSimplified:
+      return Localization::CHINESESIMPLE;
+    case Engine::SystemLanguage::ChineseTraditional:
+      return Localization::CHINESETRADITIONAL;
+    case Engine::SystemLanguage::Japanese:
+      return Localization::JAPANESE;
+    case Engine::SystemLanguage::Portuguese:
+      return Localization::PORTUGUESE;
+    default:
+      return Localization::ENGLISH;
+  }
+}
+
+void LocalizationLanguage::RefreshLanguageItens() { OnLanguageChanged.Raise(); }
+
+Localization LocalizationLanguage::StoredOrSystemLanguage() {
+  if (Settings::Has(kSettingKey)) {
+    const std::string name = Settings::GetString(kSettingKey);
+    if (const auto stored = Engine::ParseEnum<Localization>(name)) return *stored;
+    Log.Warning("The setting \"{0}\" names no language; using the device's", kSettingKey);
+  }
+  return GetSystemLanguage();
+}
+
+}  // namespace Drov
