@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "core/save/codec/save_codec.h"
 #include "core/framework/zor_json_convert.h"
+#include "core/save/codec/save_codec.h"
 #include "core/tiled/tmx_parser.h"
 #include "presentation/text/localization_json_parser.h"
 

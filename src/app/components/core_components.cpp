@@ -1,10 +1,18 @@
 #include "app/components/component_table.h"
 #include "core/pools/pool_system.h"
+#include "core/save/play_time_manager.h"
+#include "core/save/save_load_manager.h"
+#include "core/scenes/level_manager.h"
 
 namespace Drov {
 
 using Engine::ComponentTable::Add;
 
-void RegisterCoreComponents() { Add<PoolSystem>("PoolSystem"); }
+void RegisterCoreComponents() {
+  Add<LevelManager>("LevelManager");
+  Add<PlayTimeManager>("PlayTimeManager");
+  Add<PoolSystem>("PoolSystem");
+  Add<SaveLoadManager>("SaveLoadManager");
+}
 
 }  // namespace Drov

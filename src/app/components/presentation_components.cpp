@@ -5,6 +5,7 @@
 #include "presentation/sound/sound_filters.h"
 #include "presentation/sound/sound_manager.h"
 #include "presentation/sound/sound_map_manager.h"
+#include "presentation/text/localization_manager.h"
 
 namespace Drov {
 
@@ -13,6 +14,8 @@ using Engine::ComponentTable::Add;
 void RegisterPresentationComponents() {
   Add<AudioThemeSource>("AudioThemeSource");
   Add<EffectSoundSource>("EffectSoundSource");
+  Add<LocalizationLanguage>("LocalizationLanguage");
+  Add<LocalizationManager>("LocalizationManager");
   Add<ObjectSound>("ObjectSound");
   Add<OnEnableChorusSoundFilter>("OnEnableChorusSoundFilter");
   Add<OnEnableDistortionSoundFilter>("OnEnableDistortionSoundFilter");

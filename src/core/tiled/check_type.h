@@ -27,15 +27,20 @@ CodeSet(Codes...) -> CodeSet<sizeof...(Codes)>;
 
 inline constexpr CodeSet IsHeroSpawner{ElementsConstants::HERO_SPAWNER};
 inline constexpr CodeSet IsHeroType{ElementsConstants::STARTING_HERO_SPAWNER};
-inline constexpr CodeSet IsBlockType{ElementsConstants::BLOCK_MOVABLE, ElementsConstants::BLOCK_BREAKABLE, ElementsConstants::CART};
+inline constexpr CodeSet IsBlockType{ElementsConstants::BLOCK_MOVABLE,
+                                     ElementsConstants::BLOCK_BREAKABLE, ElementsConstants::CART};
 inline constexpr CodeSet IsMovableType{ElementsConstants::BLOCK_MOVABLE, ElementsConstants::CART};
 inline constexpr CodeSet IsBreakableType{ElementsConstants::BLOCK_BREAKABLE};
-inline constexpr CodeSet IsDoorType{ElementsConstants::OPEN_DOOR, ElementsConstants::CLOSED_DOOR, ElementsConstants::KEY_LOCKED_DOOR};
-inline constexpr CodeSet IsSwitchType{ElementsConstants::SWITCH, ElementsConstants::SEQUENTIAL_SWITCH};
+inline constexpr CodeSet IsDoorType{ElementsConstants::OPEN_DOOR, ElementsConstants::CLOSED_DOOR,
+                                    ElementsConstants::KEY_LOCKED_DOOR};
+inline constexpr CodeSet IsSwitchType{ElementsConstants::SWITCH,
+                                      ElementsConstants::SEQUENTIAL_SWITCH};
 inline constexpr CodeSet IsCheckpointType{ElementsConstants::CHECKPOINT};
 inline constexpr CodeSet IsKeyType{ElementsConstants::KEY};
 inline constexpr CodeSet IsCollectibleType{ElementsConstants::COLLECTIBLE};
-inline constexpr CodeSet IsAnyTypeOfCollectible{ElementsConstants::COLLECTIBLE, ElementsConstants::KEY, ElementsConstants::ELEMENT, ElementsConstants::CHECKPOINT};
+inline constexpr CodeSet IsAnyTypeOfCollectible{ElementsConstants::COLLECTIBLE,
+                                                ElementsConstants::KEY, ElementsConstants::ELEMENT,
+                                                ElementsConstants::CHECKPOINT};
 inline constexpr CodeSet IsEnemyType{ElementsConstants::ENEMY_INSTANCE};
 inline constexpr CodeSet IsElementType{ElementsConstants::ELEMENT};
 inline constexpr CodeSet IsLandMineType{ElementsConstants::LAND_MINE};

@@ -151,7 +151,9 @@ Layer ReadLayer(const DataNode& node, std::size_t index) {
   if (index == RootObject::kTileLayer) {
     if (!Holds(node, "data")) node.Fail("the first layer must be a tile layer");
     if (node["data"].Value().AsString()) node.Fail("the tile layer's format must be CSV");
-    keys.Required("data", layer.data).Required("height", layer.height).Required("width", layer.width);
+    keys.Required("data", layer.data)
+        .Required("height", layer.height)
+        .Required("width", layer.width);
   } else {
     keys.Unread("data", layer.data).Unread("height", layer.height).Unread("width", layer.width);
   }

@@ -36,7 +36,8 @@ class TMXParser {
 
   /// `path` is the map's code, with or without "maps/". A missing map is logged and has no rooms.
   /// One that is not valid throws `Engine::DataError`, naming the map and the cause, unlogged.
-  static TMXObject ReadTMX(const Engine::Pack* bundle, std::string_view path, int rows, int columns);
+  static TMXObject ReadTMX(const Engine::Pack* bundle, std::string_view path, int rows,
+                           int columns);
   /// With the room size of `MapController`.
   static TMXObject ReadTMX(const Engine::Pack* bundle, std::string_view path);
   static TMXObject SetupTMX(std::optional<std::string_view> textAsset, std::string_view path,
