@@ -10,6 +10,7 @@ from ..context import run_tool
 _CEILING = 0.8
 _SILENCE = 10 ** (-60 / 20)
 _LOUDNESS_WINDOW_SECONDS = 0.2
+_SOX = ("sox", "-R", "--single-threaded")  # -R: the same output on every run.
 
 
 class Signal(NamedTuple):
@@ -22,7 +23,7 @@ class Signal(NamedTuple):
 
     def through(self, *effects):
         """The signal after a chain of sox effects."""
-        result = run_tool(["sox", "-R", *self._format(), "-", *self._format(), "-", *effects],
+        result = run_tool([*_SOX, *self._format(), "-", *self._format(), "-", *effects],
                           self.source, self.samples.tobytes())
         return self._replace(samples=array("f", result))
 
@@ -53,7 +54,7 @@ class Signal(NamedTuple):
         """Ogg Vorbis at a loudness in dB, or as near below it as the peaks allow. A sustained
         sound is measured as a whole, any other at its loudest moment."""
         gain = min(10 ** (loudness / 20) / self._loudness(sustained), _CEILING / self.peak())
-        wave = run_tool(["sox", "-R", *self._format(), "-", "-D", "-b", 16, "-e", "signed",
+        wave = run_tool([*_SOX, *self._format(), "-", "-D", "-b", 16, "-e", "signed",
                          "-t", "raw", "-", "vol", gain], self.source, self.samples.tobytes())
         return run_tool(["oggenc", "--quiet", "--serial", 1, "--quality", quality, "--raw",
                          "--raw-rate", self.rate, "--raw-chan", self.channels, "-"],
