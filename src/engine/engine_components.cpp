@@ -1,5 +1,6 @@
 #include "engine/engine_components.h"
 
+#include "engine/animation/animator.h"
 #include "engine/audio/audio_filters.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
@@ -34,6 +35,7 @@ void RegisterEngineComponents() {
   ComponentTable::Add<ParticleSystem>("ParticleSystem");
   ComponentTable::Add<TrailRenderer>("TrailRenderer");
   ComponentTable::Add<LineRenderer>("LineRenderer");
+  ComponentTable::Add<Animator>("Animator");
 }
 
 }  // namespace Engine

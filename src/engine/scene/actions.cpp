@@ -20,16 +20,14 @@ struct CallData {
   Json with;
 };
 
-Component* FirstOfType(const std::vector<Component*>& components, const ComponentType& type) {
-  const auto found = std::ranges::find_if(components, [&](auto* c) { return &c->Type() == &type; });
-  return found == components.end() ? nullptr : *found;
-}
-
 Component* FindReceiver(const Object* caller, const ComponentType& type) {
   for (; caller; caller = caller->Parent()) {
-    if (Component* found = FirstOfType(caller->GetAll<Component>(), type)) return found;
+    if (Component* found = caller->Get(type)) return found;
   }
-  return FirstOfType(World::FindAll<Component>(Include::Inactive), type);
+  for (Component* component : World::FindAll<Component>(Include::Inactive)) {
+    if (&component->Type() == &type) return component;
+  }
+  return nullptr;
 }
 
 FieldTable::BoundAction Bind(const FieldTable& table, const CallData& data, const DataNode& node) {
@@ -50,7 +48,7 @@ void ReadCall(const DataNode& node, Actions& actions) {
   const ComponentType& type = ComponentTable::Get(typeName, node);
   const FieldTable::BoundAction call = Bind(type.fields(), data, node);
   if (data.target) {
-    Component* receiver = FirstOfType(data.target->GetAll<Component>(), type);
+    Component* receiver = data.target->Get(type);
     if (!receiver) node.Fail(fmt::format("\"{}\" has no {}", data.target->Path(), typeName));
     actions.Add(receiver, [call, self = type.self(receiver)] { call(self); });
     return;

@@ -121,6 +121,13 @@ Component* Object::Add(const ComponentType& type) {
   return component;
 }
 
+Component* Object::Get(const ComponentType& type) const {
+  for (const auto& component : components_) {
+    if (component->type_ == &type) return component.get();
+  }
+  return nullptr;
+}
+
 std::vector<Object*>& Object::Siblings() const {
   return parent_ ? parent_->children_ : World::roots_;
 }

@@ -98,6 +98,8 @@ class Object final : public Tracked {
     }
     return nullptr;
   }
+  /// The first component of exactly that type, or null.
+  Component* Get(const ComponentType& type) const;
   template <class T>
   std::vector<T*> GetAll() const {
     std::vector<T*> found;

@@ -8,14 +8,13 @@
 namespace Engine {
 namespace {
 
-using DescriptionCache = std::map<std::string, std::shared_ptr<const Json>, std::less<>>;
+constexpr std::string_view kFolder = "assets/prefabs/dynamic";
+constexpr std::string_view kExtension = ".prefab";
 
 /// Holds null for a template that is being resolved.
-DescriptionCache& Cache() {
-  static DescriptionCache cache;
-  static int revision = 0;
-  if (std::exchange(revision, Assets::Revision()) != Assets::Revision()) cache.clear();
-  return cache;
+AssetCache<Json>::Map& Cache() {
+  static AssetCache<Json> cache;
+  return cache.Entries();
 }
 
 void LayOver(Json& base, const DataNode& patch);
@@ -97,7 +96,7 @@ Json ResolveExtends(const DataNode& description) {
 }
 
 std::string Template::EntryName(std::string_view path) {
-  return fmt::format("assets/prefabs/dynamic/{}.prefab", path);
+  return fmt::format("{}/{}{}", kFolder, path, kExtension);
 }
 
 Template Template::Find(std::string_view path) {
@@ -126,6 +125,24 @@ Object* Template::Instantiate(Object* parent, std::optional<Vec2> position) cons
 
 Object* Template::InstantiateInactive(Object* parent) const {
   return Build(*this, parent, std::nullopt, false);
+}
+
+void Template::Check() const {
+  const std::shared_ptr<const Json> description = Description();
+  ObjectBuilder builder;
+  builder.Add(*description, path_, nullptr);
+  builder.ReadFields();
+  builder.CheckData();
+}
+
+std::vector<Template> Template::All() {
+  std::vector<Template> all;
+  for (const std::string& entry : Assets::List(kFolder)) {
+    if (!entry.ends_with(kExtension)) continue;
+    const std::size_t start = kFolder.size() + 1;
+    all.push_back(Find(entry.substr(start, entry.size() - start - kExtension.size())));
+  }
+  return all;
 }
 
 void ReadData(const DataNode& node, Template& value) {

@@ -29,6 +29,11 @@ class Template {
   /// The same, but inactive: it wakes when it is first activated.
   Object* InstantiateInactive(Object* parent = nullptr) const;
 
+  /// For the content check: builds it without waking it. Throws `DataError`.
+  void Check() const;
+  /// Every template of the open packs.
+  static std::vector<Template> All();
+
   /// The root's description with every "extends" resolved.
   std::shared_ptr<const Json> Description() const;
 

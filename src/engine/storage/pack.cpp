@@ -32,6 +32,12 @@ void* MapFile(const std::filesystem::path& file, std::size_t size) {
   return mapping == MAP_FAILED ? nullptr : mapping;
 }
 
+bool IsEmptyArchive(const void* bytes, std::size_t size) {
+  constexpr std::size_t kEndRecordSize = 22;
+  return size == kEndRecordSize &&
+         std::string_view(static_cast<const char*>(bytes), size).starts_with("PK\5\6");
+}
+
 bool IsOfType(const std::string& path, PHYSFS_FileType type) {
   PHYSFS_Stat stat;
   return PHYSFS_stat(path.c_str(), &stat) && stat.filetype == type;
@@ -52,8 +58,10 @@ std::unique_ptr<Pack> Pack::Open(const std::filesystem::path& file) {
   // Mapped, not read through a descriptor, whose position forked processes would share.
   pack->mapping_ = MapFile(file, size);
   const char* mountPoint = pack->mountPoint_.c_str();
+  // The library refuses an archive without entries; there is nothing to mount then.
   if (!pack->mapping_ ||
-      !PHYSFS_mountMemory(pack->mapping_, size, nullptr, mountPoint, mountPoint, 1)) {
+      (!IsEmptyArchive(pack->mapping_, size) &&
+       !PHYSFS_mountMemory(pack->mapping_, size, nullptr, mountPoint, mountPoint, 1))) {
     throw DataError(fmt::format("{}: the asset pack is damaged or unreadable", pack->file_));
   }
   library.packs.push_back(pack.get());

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -46,4 +48,21 @@ void Override(std::string entry, std::string bytes);
 int Revision();
 
 }  // namespace Assets
+
+/// Parsed assets by name, forgotten whenever the open packs change.
+template <class T>
+class AssetCache {
+ public:
+  using Map = std::map<std::string, std::shared_ptr<const T>, std::less<>>;
+
+  Map& Entries() {
+    if (std::exchange(revision_, Assets::Revision()) != Assets::Revision()) entries_.clear();
+    return entries_;
+  }
+
+ private:
+  Map entries_;
+  int revision_ = 0;
+};
+
 }  // namespace Engine

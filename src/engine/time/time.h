@@ -1,11 +1,13 @@
 #pragma once
 
-/// The game's two clocks, in seconds. Both advance by whole steps, never by the wall clock.
+#include "engine/base/named_enum.h"
+
 namespace Engine {
 
 /// Game time follows the time scale and stands still at 0; real time does not.
-enum class Clock { Game, Real };
+ENGINE_ENUM(Clock, Game, Real);
 
+/// The game's two clocks, in seconds. Both advance by whole steps, never by the wall clock.
 class Time {
  public:
   static constexpr int kStepsPerSecond = 60;
