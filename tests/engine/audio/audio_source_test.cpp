@@ -70,7 +70,8 @@ TEST_F(AudioSourceTest, KeepsRealTimeWithoutAnOutputAndReadsNoSamples) {
 
 TEST_F(AudioSourceTest, IsHeardByItsDistanceAndSideFromTheListener) {
   const AudioOutput output;
-  Spawn(R"({"position": [10, 0], "components": {"AudioListener": {}}})");
+  Spawn(R"({"position": [10, 0], "tag": "MainCamera", "components": {"Camera": {}}})");
+  Spawn(R"({"components": {"AudioListener": {"followsCamera": true}}})");
   Object* object = Source(R"({"clip": "tone", "loop": true, "autoPlay": true, "positional": true,
                               "minDistance": 2, "maxDistance": 6})")
                        ->Self();
