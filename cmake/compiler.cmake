@@ -21,6 +21,10 @@ if(DROV_SANITIZERS)
   add_compile_options(-fsanitize=${DROV_SANITIZERS} -fno-sanitize-recover=all
                       -fno-omit-frame-pointer -Og)
   add_link_options(-fsanitize=${DROV_SANITIZERS})
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # clang 14 cannot compile a coroutine with this check.
+    add_compile_options(-fno-sanitize=function)
+  endif()
 endif()
 
 find_program(MOLD mold)
