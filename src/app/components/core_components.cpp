@@ -3,6 +3,7 @@
 #include "core/save/play_time_manager.h"
 #include "core/save/save_load_manager.h"
 #include "core/scenes/level_manager.h"
+#include "core/utils/level_layer_arranger.h"
 
 namespace Drov {
 
@@ -13,6 +14,8 @@ void RegisterCoreComponents() {
   Add<PlayTimeManager>("PlayTimeManager");
   Add<PoolSystem>("PoolSystem");
   Add<SaveLoadManager>("SaveLoadManager");
+  Add<LevelLayerArranger>("LevelLayerArranger");
+  Add<PoolSystem>("PoolSystem");
 }
 
 }  // namespace Drov

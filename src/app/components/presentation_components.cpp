@@ -1,17 +1,32 @@
 #include "app/components/component_table.h"
-#include "engine/scene/component.h"
+#include "presentation/sorting/multi_part_layer_arranger.h"
+#include "presentation/sorting/order_layer_above.h"
+#include "presentation/sorting/order_layer_changer.h"
+#include "presentation/sorting/trail_layer.h"
 #include "presentation/sound/audio_theme_source.h"
 #include "presentation/sound/object_sound.h"
 #include "presentation/sound/sound_filters.h"
 #include "presentation/sound/sound_manager.h"
 #include "presentation/sound/sound_map_manager.h"
 #include "presentation/text/localization_manager.h"
+#include "presentation/sprites/particles_resizer.h"
+#include "presentation/sprites/repeat_sprite_boundary.h"
+#include "presentation/sprites/shadow_hover.h"
+#include "presentation/sprites/sprites_storage.h"
 
 namespace Drov {
 
 using Engine::ComponentTable::Add;
 
 void RegisterPresentationComponents() {
+  Add<MultiPartLayerArranger>("MultiPartLayerArranger");
+  Add<OrderLayerAbove>("OrderLayerAbove");
+  Add<OrderLayerChanger>("OrderLayerChanger");
+  Add<TrailLayer>("TrailLayer");
+  Add<ParticlesResizer>("ParticlesResizer");
+  Add<RepeatSpriteBoundary>("RepeatSpriteBoundary");
+  Add<ShadowHover>("ShadowHover");
+  Add<SpritesStorage>("SpritesStorage");
   Add<AudioThemeSource>("AudioThemeSource");
   Add<EffectSoundSource>("EffectSoundSource");
   Add<LocalizationLanguage>("LocalizationLanguage");

@@ -1,0 +1,22 @@
+#include "presentation/sorting/order_layer_above.h"
+
+#include "core/settings/game_global_variables.h"
+#include "core/utils/utils_functions.h"
+
+namespace Drov::inline Utils {
+
+namespace {
+
+void SortTree(const Engine::Object* object, int order) {
+  UtilsFunctions::SetForegroundOrders(object, order, order - 1);
+  for (const Engine::Object* child : object->Children()) SortTree(child, order - 1);
+}
+
+}  // namespace
+
+void OrderLayerAbove::Awake() {
+  SortTree(Self(),
+           UtilsFunctions::GetSortingRow(Self()->Position().y) * GameGlobalVariables::layerRange);
+}
+
+}  // namespace Drov::inline Utils
