@@ -15,6 +15,13 @@ const Entry* FindEntry(const std::vector<Entry>& entries, std::string_view name)
 
 }  // namespace
 
+FieldTable::FieldTable() = default;
+FieldTable::FieldTable(FieldTable&&) noexcept = default;
+FieldTable::~FieldTable() = default;
+void FieldTable::Add(const Field& field) { fields.push_back(field); }
+void FieldTable::Add(const Action& action) { actions.push_back(action); }
+void FieldTable::Add(const Property& property) { properties.push_back(property); }
+
 void FieldTable::Read(void* target, const DataNode& node) const {
   for (const auto& [key, value] : node.Members()) ReadField(target, node, key, value);
 }

@@ -4,6 +4,7 @@
 #include <type_traits>
 #include <variant>
 
+#include "engine/base/closure.h"
 #include "engine/data/data_node.h"
 
 namespace Engine {
@@ -12,7 +13,7 @@ namespace Engine {
 struct FieldTable {
   struct Field {
     std::string_view name;
-    std::function<void(void*, const DataNode&)> read;
+    Closure<void(void*, const DataNode&)> read;
   };
 
   /// A call whose argument has been read already.
@@ -20,17 +21,25 @@ struct FieldTable {
   struct Action {
     std::string_view name;
     /// Reads the argument, which is null when the data gives none.
-    std::function<BoundAction(const DataNode&)> bind;
+    Closure<BoundAction(const DataNode&)> bind;
   };
 
   /// A float, a `Vec2` or a `Color`, which can be blended, or else a call that sets the value.
   using Value = std::variant<float, Vec2, Color, BoundAction>;
   struct Property {
     std::string_view name;
-    std::function<Value(const DataNode&)> read;
-    std::function<Value(void*)> get;
-    std::function<void(void*, const Value&)> set;
+    Closure<Value(const DataNode&)> read;
+    Closure<Value(void*)> get;
+    Closure<void(void*, const Value&)> set;
   };
+
+  // Out of line, like Add, to keep them out of every file that describes a type.
+  FieldTable();
+  FieldTable(FieldTable&&) noexcept;
+  ~FieldTable();
+  void Add(const Field& field);
+  void Add(const Action& action);
+  void Add(const Property& property);
 
   /// Reads every member of a JSON object into the field of its name.
   void Read(void* target, const DataNode& node) const;
@@ -66,16 +75,16 @@ class Fields {
   /// A data member that data may set.
   template <class Value, class Class>
   requires(!std::is_function_v<Value>) Fields& Add(std::string_view name, Value Class::*member) {
-    table_.fields.push_back(
-        {name, [member](void* self, const DataNode& node) { ReadData(node, Cast(self).*member); }});
+    table_.Add(FieldTable::Field{
+        name, [member](void* self, const DataNode& node) { ReadData(node, Cast(self).*member); }});
     return *this;
   }
   /// The same through a setter. On a component it runs before `Awake`.
   template <class Value, class Class>
   Fields& Add(std::string_view name, void (Class::*setter)(Value)) {
-    table_.fields.push_back({name, [setter](void* self, const DataNode& node) {
-                               (Cast(self).*setter)(node.As<std::decay_t<Value>>());
-                             }});
+    table_.Add(FieldTable::Field{name, [setter](void* self, const DataNode& node) {
+                                   (Cast(self).*setter)(node.As<std::decay_t<Value>>());
+                                 }});
     return *this;
   }
 
@@ -121,7 +130,7 @@ class Fields {
         std::invoke(function, Cast(self), argument...);
       };
     };
-    table_.actions.push_back({name, bind});
+    table_.Add(FieldTable::Action{name, bind});
     return *this;
   }
 
@@ -136,15 +145,16 @@ class Fields {
         return FieldTable::BoundAction([set, value](void* self) { set(Cast(self), value); });
       }
     };
-    table_.properties.push_back({name, [wrap](const DataNode& node) { return wrap(node.As<V>()); },
-                                 [wrap, get](void* self) { return wrap(get(Cast(self))); },
-                                 [=](void* self, const FieldTable::Value& value) {
-                                   if constexpr (kBlends) {
-                                     set(Cast(self), std::get<V>(value));
-                                   } else {
-                                     std::get<FieldTable::BoundAction>(value)(self);
-                                   }
-                                 }});
+    table_.Add(FieldTable::Property{name,
+                                    [wrap](const DataNode& node) { return wrap(node.As<V>()); },
+                                    [wrap, get](void* self) { return wrap(get(Cast(self))); },
+                                    [=](void* self, const FieldTable::Value& value) {
+                                      if constexpr (kBlends) {
+                                        set(Cast(self), std::get<V>(value));
+                                      } else {
+                                        std::get<FieldTable::BoundAction>(value)(self);
+                                      }
+                                    }});
   }
 
   FieldTable& table_;

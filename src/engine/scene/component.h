@@ -21,7 +21,8 @@ struct ComponentType {
   template <class T>
   static const ComponentType& Of();
 
-  std::unique_ptr<Component> (*create)();
+  /// The caller owns the result.
+  Component* (*create)();
   const FieldTable& (*fields)();
   /// The pointer that the entries of `fields` take.
   void* (*self)(Component*);
@@ -96,7 +97,7 @@ class Component : public Tracked {
 template <class T>
 const ComponentType& ComponentType::Of() {
   static const ComponentType type{
-      []() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
+      []() -> Component* { return new T(); },
       &FieldsOf<T>,
       [](Component* component) -> void* { return static_cast<T*>(component); },
       {ENGINE_DETAIL_OVERRIDES(FixedUpdate), ENGINE_DETAIL_OVERRIDES(Update),
