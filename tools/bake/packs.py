@@ -6,7 +6,7 @@ import zlib
 
 from .context import Entry
 from .errors import BakeError
-from .files import encode_json, write_atomically
+from .files import write_atomically
 
 # The game opens these by name, so they exist even when empty.
 STANDING_PACKS = ("base", "other", "blocks", "dialogs", "shrines")
@@ -16,14 +16,14 @@ _PACK_OF_FOLDER = {"blocks": "blocks", "other": "other", "Dialogs": "dialogs", "
 _ALREADY_COMPRESSED = (".png", ".ogg")
 
 
-def template_entry(name, document):
+def template_entry(name, data):
     """The entry for the template that data calls `name`, such as "blocks/ZOMBIE"."""
     folder, *rest = name.split("/")
     if folder == "rooms" and len(rest) > 1:
         pack = "other" if rest[1:] == ["Missions"] else rest[0]
     else:
         pack = _PACK_OF_FOLDER.get(folder, "base")
-    return Entry(pack, f"{DYNAMIC_ROOT}{name}.prefab", encode_json(document))
+    return Entry(pack, f"{DYNAMIC_ROOT}{name}.prefab", data)
 
 
 def write_packs(entries, folder):

@@ -54,7 +54,11 @@ class Animator::Playback {
   }
 
  private:
-  float Speed() const { return animator_.speed_ * State().clip.speed; }
+  float Speed() const { return SpeedOf(State().clip); }
+  float SpeedOf(const Clip& clip) const {
+    const float factor = clip.speedParameter.empty() ? 1 : animator_.GetFloat(clip.speedParameter);
+    return animator_.speed_ * clip.speed * factor;
+  }
   double Lap(double time) const {
     return State().clip.loop ? std::floor(time / State().clip.length) : 0;
   }
@@ -80,7 +84,7 @@ class Animator::Playback {
           animator_.parameters_[condition.parameter] = 0;
         }
       }
-      const bool backwards = animator_.speed_ * layer_.states[transition.to].clip.speed < 0;
+      const bool backwards = SpeedOf(layer_.states[transition.to].clip) < 0;
       Enter(transition.to, transition.blend, backwards ? 1 : 0);
       return;
     }

@@ -97,6 +97,10 @@ AnimatorGraph::Layer ReadLayer(const DataNode& node, const AnimatorGraph& graph)
   const DataNode states = node["states"];
   for (const auto& [name, clip] : states.Members()) {
     layer.states.push_back({name, Clip::Read(states.Child(clip, name), layer.channels)});
+    const std::string& factor = layer.states.back().clip.speedParameter;
+    if (!factor.empty() && !graph.FindParameter(factor)) {
+      states.Child(clip, name).Fail(fmt::format("there is no parameter \"{}\"", factor));
+    }
   }
   if (layer.states.empty()) states.Fail("there must be a state");
   if (node.Has("initial")) layer.initial = ReadState(node["initial"], layer);

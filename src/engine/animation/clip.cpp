@@ -11,6 +11,7 @@ struct ClipData {
   static void Describe(Fields<ClipData>& fields) {
     fields.Add("length", &ClipData::length)
         .Add("speed", &ClipData::speed)
+        .Add("speedParameter", &ClipData::speedParameter)
         .Add("loop", &ClipData::loop)
         .Add("tracks", &ClipData::tracks)
         .Add("events", &ClipData::events);
@@ -18,6 +19,7 @@ struct ClipData {
 
   std::optional<float> length;
   float speed = 1;
+  std::string speedParameter;
   bool loop = false;
   Json tracks = Json::Members{};
   Json events = Json::Array{};
@@ -79,7 +81,7 @@ FieldTable::Value Track::Sample(float time) const {
 
 Clip Clip::Read(const DataNode& node, std::vector<Channel>& channels) {
   const auto data = node.As<ClipData>();
-  Clip clip{.speed = data.speed, .loop = data.loop};
+  Clip clip{.speed = data.speed, .speedParameter = data.speedParameter, .loop = data.loop};
 
   const DataNode tracks = node.Child(data.tracks, "tracks");
   for (const auto& [name, keys] : tracks.Members()) {

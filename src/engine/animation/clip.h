@@ -54,6 +54,8 @@ struct Clip {
   /// Seconds at speed 1.
   float length = 0;
   float speed = 1;
+  /// The name of a parameter that multiplies the speed, or empty.
+  std::string speedParameter;
   bool loop = false;
   std::vector<Track> tracks;
   /// In time order.

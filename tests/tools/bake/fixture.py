@@ -11,6 +11,8 @@ from bake.errors import BakeError
 
 
 class BakeTest(unittest.TestCase):
+    steps = pipeline.STEPS
+
     def setUp(self):
         folder = tempfile.TemporaryDirectory()
         self.addCleanup(folder.cleanup)
@@ -23,7 +25,7 @@ class BakeTest(unittest.TestCase):
             (assets / name).parent.mkdir(parents=True, exist_ok=True)
             text = content if isinstance(content, str) else json.dumps(content)
             (assets / name).write_text(text, encoding="utf-8")
-        return pipeline.run(assets, self.root / "packs", self.root / "cache")
+        return pipeline.run(assets, self.root / "packs", self.root / "cache", self.steps)
 
     def baked(self, pack, name):
         with zipfile.ZipFile(self.root / "packs" / pack) as archive:

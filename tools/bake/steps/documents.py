@@ -10,4 +10,4 @@ def bake(context):
         for name, path in context.sources(folder, ".json").items():
             yield Entry("base", f"{folder}/{name}.json", encode_json(read_json(path)))
     for name, path in context.sources("templates", ".json").items():
-        yield template_entry(name, read_json(path))
+        yield template_entry(name, encode_json(read_json(path)))

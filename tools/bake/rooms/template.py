@@ -1,0 +1,84 @@
+"""Puts a room's template together from its map, its theme and its dressing file."""
+
+from random import Random
+
+from . import interior, surroundings
+from .stamps import Stamp
+from .tiled import CLOSED_DOOR, COLUMNS, KEY_DOOR, ROWS
+
+_GATES = {CLOSED_DOOR: "gate", KEY_DOOR: "key_gate"}
+# In the layer "Background": below the door signs, the doors and the light of lanterns.
+_BACKDROP_ORDER = -1000
+
+
+def room_template(name, room, theme, dressing):
+    """The game looks for doors and icons among the children of the first child, by their cells."""
+    props = [node.only("prop", "at") for node in dressing.get("props", []).items()]
+    landmarks = [node.only("sprite", "at") for node in dressing.get("landmarks", []).items()]
+    children = [
+        *_doors(room, theme, dressing),
+        *_lights(room, theme, [node["at"].pair() for node in props]),
+        *(theme.prop(node["prop"]) | {"position": node["at"].pair()} for node in props),
+        *(node.object() for node in dressing.get("objects", []).items()),
+    ]
+    contents = {
+        "name": "Room",
+        "components": {"RoomManager": {"walkGFX": theme.walk_effect}},
+        "children": children,
+    }
+    air = {"extends": theme.air, "position": ((COLUMNS - 1) / 2, (ROWS - 1) / 2)}
+    return {
+        "name": name,
+        "components": {"MapManager": {}},
+        "children": [contents, _backdrop(name, room, theme, landmarks), air],
+    }
+
+
+def _backdrop(name, room, theme, landmarks):
+    """Everything that never moves, as one object. Each part draws its own lots, so that moving a
+    wall leaves the scenery as it was."""
+    placed = [Stamp(theme.picture(node["sprite"]), *node["at"].pair()) for node in landmarks]
+    scenery = surroundings.scenery(room, theme, Random(f"{name} scenery"), placed)
+    stamps = [
+        *surroundings.ground(theme),
+        *surroundings.paths(room, theme, Random(f"{name} paths")),
+        *scenery,
+        *interior.floor(room, theme, Random(f"{name} floor")),
+        *interior.walls(room, theme, Random(f"{name} walls")),
+    ]
+    renderer = {
+        "sortingLayer": "Background",
+        "sortingOrder": _BACKDROP_ORDER,
+        "pieces": [_piece(stamp) for stamp in stamps],
+    }
+    return {"name": "Backdrop", "components": {"SceneryRenderer": renderer}}
+
+
+def _piece(stamp):
+    piece = [stamp.picture.name, round(stamp.x, 3), round(stamp.y, 3)]
+    return piece if stamp.scale == 1 else [*piece, {"scale": round(stamp.scale, 2)}]
+
+
+def _doors(room, theme, dressing):
+    styles = {door.cell: theme.door_style for door in room.doors}
+    for node in dressing.get("doors", []).items():
+        cell = node.only("at", "style")["at"].pair()
+        if cell not in styles:
+            node.fail(f"the map has no door at {cell}")
+        styles[cell] = node["style"].text()
+
+    for door in room.doors:
+        style = styles[door.cell]
+        view = "side" if door.side in ("east", "west") else door.side
+        parts = [_GATES.get(door.code), "final" if door.final else "frame"]
+        for part in filter(None, parts):
+            yield {"extends": f"{style}/{part}_{view}", "position": door.cell}
+        yield {"extends": f"{style}/icon", "position": door.beyond(-1)}
+
+
+def _lights(room, theme, prop_cells):
+    """On those of the theme's cells that are bare wall, with no door beside them."""
+    for x, y in theme.light_cells:
+        by_door = any(abs(x - door.cell[0]) + abs(y - door.cell[1]) <= 1 for door in room.doors)
+        if (x, y) in room.walls and (x, y) not in room.occupied + prop_cells and not by_door:
+            yield theme.light | {"position": (x, y)}
