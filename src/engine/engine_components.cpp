@@ -14,6 +14,16 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/box_collider.h"
 #include "engine/scene/component.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/world_canvas.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/input_module.h"
+#include "engine/ui/controls/slider.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
+#include "engine/ui/layout/layout.h"
+#include "engine/ui/layout/rect_transform.h"
 
 namespace Engine {
 
@@ -36,6 +46,20 @@ void RegisterEngineComponents() {
   ComponentTable::Add<TrailRenderer>("TrailRenderer");
   ComponentTable::Add<LineRenderer>("LineRenderer");
   ComponentTable::Add<Animator>("Animator");
+  ComponentTable::Add<Canvas>("Canvas");
+  ComponentTable::Add<WorldCanvas>("WorldCanvas");
+  ComponentTable::Add<CanvasGroup>("CanvasGroup");
+  ComponentTable::Add<RectMask>("RectMask");
+  ComponentTable::Add<RectTransform>("RectTransform");
+  ComponentTable::Add<Row>("Row");
+  ComponentTable::Add<Column>("Column");
+  ComponentTable::Add<SafeArea>("SafeArea");
+  ComponentTable::Add<Image>("Image");
+  ComponentTable::Add<Text>("Text");
+  ComponentTable::Add<Selectable>("Selectable");
+  ComponentTable::Add<Button>("Button");
+  ComponentTable::Add<Slider>("Slider");
+  ComponentTable::Add<InputModule>("InputModule");
 }
 
 }  // namespace Engine

@@ -7,6 +7,12 @@
 #include "engine/engine_components.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
+#include "engine/input/input.h"
+#include "engine/platform/screen.h"
+#include "engine/render/frame.h"
+#include "engine/text/glyph_cache.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/controls/event_system.h"
 #include "engine/scene/world.h"
 #include "engine/storage/pack.h"
 #include "engine/storage/settings.h"
@@ -31,6 +37,7 @@ Runtime::Runtime(const RuntimeOptions& options) {
   Settings::Open(options.dataFolder);
   if (options.sound) audioOutput_ = AudioOutput::OpenSoundCard();
   RegisterEngineComponents();
+  Frame::SetInterfacePainter(Canvas::DrawAll);
 }
 
 Runtime::~Runtime() {
@@ -39,6 +46,8 @@ Runtime::~Runtime() {
   Scheduler::KillAll();
   Tween::KillAll();
   Scenes::Reset();
+  EventSystem::Reset();
+  Input::Reset();
   Workers::JoinAll();
   Settings::Close();
 }
@@ -48,6 +57,8 @@ const std::filesystem::path& Runtime::PackFolder() { return packFolder; }
 void Runtime::Step() {
   Workers::JoinAll();
   Time::Advance();
+  Input::Update(Screen::Size());
+  EventSystem::Update();
   Scenes::ActivateLoaded();
   World::StartNewComponents();
   if (Time::Delta() > 0) World::Run(Phase::FixedUpdate);
@@ -58,6 +69,8 @@ void Runtime::Step() {
   World::Run(Phase::LateUpdate);
   Scheduler::ResumeAtEndOfFrame();
   World::Run(Phase::Present);
+  Canvas::LayOutAll();
+  GlyphCache::Trim();
   Renderer::UpdateVisibility();
   World::FinishFrame();
 }

@@ -3,6 +3,11 @@
 #include "presentation/sorting/order_layer_above.h"
 #include "presentation/sorting/order_layer_changer.h"
 #include "presentation/sorting/trail_layer.h"
+#include "engine/scene/component.h"
+#include "presentation/hud/hud_controller.h"
+#include "presentation/input/input_manager.h"
+#include "presentation/input/inputs_gui.h"
+#include "presentation/input/mobile_button_world.h"
 #include "presentation/sound/audio_theme_source.h"
 #include "presentation/sound/object_sound.h"
 #include "presentation/sound/sound_filters.h"
@@ -27,6 +32,10 @@ void RegisterPresentationComponents() {
   Add<RepeatSpriteBoundary>("RepeatSpriteBoundary");
   Add<ShadowHover>("ShadowHover");
   Add<SpritesStorage>("SpritesStorage");
+  Add<HUDController>("HUDController");
+  Add<InputManager>("InputManager");
+  Add<InputsGUI>("InputsGUI");
+  Add<MobileButtonWorld>("MobileButtonWorld");
   Add<AudioThemeSource>("AudioThemeSource");
   Add<EffectSoundSource>("EffectSoundSource");
   Add<LocalizationLanguage>("LocalizationLanguage");

@@ -46,6 +46,7 @@ void DrawCamera(Graphics& graphics, const Camera& camera) {
   inView.clear();
   const Rect view = camera.View();
   for (const Renderer* renderer : Renderer::All()) {
+    if (renderer->IsInCanvas()) continue;
     if (renderer->Alpha() <= 0 || !camera.Sees(renderer->Self()->Layer())) continue;
     const std::optional<Rect> bounds = renderer->Bounds();
     if (bounds && bounds->Overlaps(view)) inView.push_back(renderer);

@@ -12,6 +12,11 @@ std::array<float, 4> Cuts(float from, float to, float firstEnd, float lastEnd) {
   return {from, from + firstEnd * fit, to - lastEnd * fit, to};
 }
 
+Paint Tinted(Paint paint, Color tint) {
+  paint.color = paint.color * tint;
+  return paint;
+}
+
 }  // namespace
 
 void Graphics::SetClip(const std::optional<Rect>& clip) {
@@ -21,12 +26,12 @@ void Graphics::SetClip(const std::optional<Rect>& clip) {
 
 void Graphics::DrawQuad(const Texture& texture, const std::array<Vertex, 4>& corners,
                         const Paint& paint) {
-  batcher_.Add(texture, corners, paint);
+  batcher_.Add(texture, corners, Tinted(paint, tint_));
 }
 
 void Graphics::DrawTriangle(const Texture& texture, const std::array<Vertex, 3>& corners,
                             const Paint& paint) {
-  batcher_.Add(texture, corners, paint);
+  batcher_.Add(texture, corners, Tinted(paint, tint_));
 }
 
 void Graphics::DrawImage(const Texture& texture, const Rect& texels, const Rect& target,

@@ -45,6 +45,9 @@ class Graphics {
   void SetClip(const std::optional<Rect>& clip);
   const std::optional<Rect>& Clip() const { return clip_; }
 
+  /// Multiplies the colour of every paint from now on.
+  void SetTint(Color tint) { tint_ = tint; }
+
   /// The corners go round the quad in either direction.
   void DrawQuad(const Texture& texture, const std::array<Vertex, 4>& corners, const Paint& paint);
   void DrawTriangle(const Texture& texture, const std::array<Vertex, 3>& corners,
@@ -72,6 +75,7 @@ class Graphics {
  private:
   Batcher& batcher_;
   std::optional<Rect> clip_;
+  Color tint_;
 };
 
 }  // namespace Engine

@@ -4,6 +4,7 @@
 
 #include "engine/render/graphics.h"
 #include "engine/scene/object.h"
+#include "engine/time/time.h"
 
 namespace Engine {
 
@@ -42,6 +43,10 @@ class Renderer : public Component {
   /// Whether a camera had it in view at the end of the last step.
   bool IsVisible() const { return visible_ && IsActiveAndEnabled(); }
 
+  /// A canvas draws it, so the cameras do not. Canvases renew their claim in every step.
+  bool IsInCanvas() const { return claimedInFrame_ == Time::Frame(); }
+  void ClaimForCanvas() { claimedInFrame_ = Time::Frame(); }
+
   virtual void Draw(Graphics& graphics, const Affine& worldToScreen) const = 0;
 
   void OnEnable() override;
@@ -57,6 +62,7 @@ class Renderer : public Component {
   int order_ = 0;
   Paint paint_;
   bool visible_ = false;
+  int claimedInFrame_ = -1;
   std::size_t indexInAll_ = 0;
 };
 

@@ -1,0 +1,75 @@
+#include "engine/ui/canvas.h"
+
+#include "engine/platform/screen.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/canvas_walk.h"
+#include "engine/ui/layout/layout.h"
+
+namespace Engine {
+namespace {
+
+std::vector<Canvas*> canvases;
+
+void ClaimRenderers(const Object& object) {
+  for (const auto& component : object.Components()) {
+    if (auto* renderer = dynamic_cast<Renderer*>(component.get())) renderer->ClaimForCanvas();
+  }
+  for (const Object* child : object.Children()) {
+    if (child->ActiveSelf()) ClaimRenderers(*child);
+  }
+}
+
+}  // namespace
+
+void Canvas::Describe(Fields<Canvas>& fields) {
+  fields.Add("order", &Canvas::SetOrder)
+      .Add("referencePixelsPerUnit", &Canvas::referencePixelsPerUnit_);
+}
+
+float Canvas::ScaleFactor() {
+  const Vec2 screen = Screen::Size();
+  return std::min(screen.x / kReferenceSize.x, screen.y / kReferenceSize.y);
+}
+
+Rect Canvas::ScreenRect() { return Rect::Around({}, Screen::Size() / ScaleFactor()); }
+
+Affine Canvas::ToScreen() {
+  const float scale = ScaleFactor();
+  return {{scale, 0}, {0, scale}, Screen::Size() / 2};
+}
+
+const std::vector<Canvas*>& Canvas::Showing() {
+  static std::vector<Canvas*> showing;
+  showing.clear();
+  for (Canvas* canvas : canvases) {
+    if (!canvas->IsActiveAndEnabled() || IsHiddenByCanvas(*canvas->Self())) continue;
+ if (canvas->StandsAlone()) showing.push_back(canvas);
+  }
+  std::ranges::sort(showing, {}, [](const Canvas* canvas) {
+    return std::pair(canvas->Order(), canvas->InstanceId());
+  });
+  return showing;
+}
+
+void Canvas::DrawAll(Graphics& graphics) {
+  for (const Canvas* canvas : Showing()) DrawInterface(graphics, *canvas->Self(), {ToScreen()});
+}
+
+void Canvas::LayOutAll() {
+  for (const Canvas* canvas : canvases) {
+    if (!canvas->Self()->ActiveInHierarchy() || !canvas->IsOutermost()) continue;
+ LayOut(*canvas->Self());
+ ClaimRenderers(*canvas->Self());
+  }
+}
+
+void Canvas::Awake() { canvases.push_back(this); }
+
+void Canvas::OnDestroy() { std::erase(canvases, this); }
+
+bool Canvas::IsOutermost() const {
+  const Object* parent = Self()->Parent();
+  return !parent || !parent->GetInParents<Canvas>();
+}
+
+}  // namespace Engine

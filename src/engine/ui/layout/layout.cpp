@@ -1,0 +1,90 @@
+#include "engine/ui/layout/layout.h"
+
+#include "engine/platform/screen.h"
+#include "engine/ui/graphics/text.h"
+#include "engine/ui/layout/rect_transform.h"
+
+namespace Engine {
+namespace {
+
+RectTransform* ActiveRect(const Object& object) {
+  return object.ActiveSelf() ? object.Get<RectTransform>() : nullptr;
+}
+
+/// Children first: what fits its content needs their sizes.
+void FitSizes(Object& object) {
+  for (Object* child : object.Children()) {
+    if (child->ActiveSelf()) FitSizes(*child);
+  }
+  if (auto* text = object.Get<Text>()) text->Fit();
+  if (auto* layout = object.Get<LinearLayout>()) layout->Fit();
+}
+
+void Place(Object& object) {
+  if (auto* rect = object.Get<RectTransform>()) rect->Anchor();
+  if (auto* layout = object.Get<LinearLayout>()) layout->PlaceChildren();
+  for (Object* child : object.Children()) {
+    if (child->ActiveSelf()) Place(*child);
+  }
+}
+
+}  // namespace
+
+void LayOut(Object& root) {
+  FitSizes(root);
+  Place(root);
+}
+
+void LinearLayout::Describe(Fields<LinearLayout>& fields) {
+  fields.Animatable("spacing", &LinearLayout::spacing_)
+      .Add("padding", &LinearLayout::padding_)
+      .Add("alignment", &LinearLayout::alignment_)
+      .Add("fit", &LinearLayout::fit_);
+}
+
+void LinearLayout::Fit() {
+  auto* rect = Self()->Get<RectTransform>();
+  if (fit_ && rect) rect->SetSize(ContentSize() + padding_ * 2);
+}
+
+void LinearLayout::PlaceChildren() {
+  const Rect area = RectOf(*Self());
+  const Vec2 align = AlignmentPoint(alignment_);
+  const Vec2 anchor = area.min + padding_ + (area.Size() - padding_ * 2) * align;
+  // The point on the leading edge of the next child; across the line it is the anchor.
+  const Vec2 length = Along(ContentSize());
+  Vec2 cursor = anchor + length * (Vec2{0, 1} - align);
+  for (Object* child : Self()->Children()) {
+    const RectTransform* rect = ActiveRect(*child);
+    if (!rect) continue;
+    const Vec2 size = rect->Size();
+    const Vec2 corner = cursor - Along(size) * Vec2{0, 1} - (size - Along(size)) * align;
+    child->SetLayoutOrigin(corner + size * rect->Pivot());
+    cursor += direction_ * size + direction_ * spacing_;
+  }
+}
+
+Vec2 LinearLayout::ContentSize() const {
+  Vec2 total;
+  Vec2 largest;
+  float gap = 0;
+  for (const Object* child : Self()->Children()) {
+    const RectTransform* rect = ActiveRect(*child);
+    if (!rect) continue;
+    const Vec2 size = rect->Size();
+    total += size + Vec2{gap, gap};
+    largest = {std::max(largest.x, size.x), std::max(largest.y, size.y)};
+    gap = spacing_;
+  }
+  return Along(total) + largest - Along(largest);
+}
+
+void SafeArea::Present() {
+  auto* rect = Self()->Get<RectTransform>();
+  if (!rect) return;
+  const Vec2 perPixel{1 / Screen::Size().x, 1 / Screen::Size().y};
+  rect->SetAnchorMin(Screen::SafeArea().min * perPixel);
+  rect->SetAnchorMax(Screen::SafeArea().max * perPixel);
+}
+
+}  // namespace Engine

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/scene/object.h"
+#include "engine/text/text_layout.h"
+
+namespace Engine {
+
+/// Sizes and places the active interface objects from `root` down, now. Canvases do it at the end
+/// of every step.
+void LayOut(Object& root);
+
+/// Lines up its active children that have a `RectTransform`. Their local positions become offsets
+/// from their places in the line.
+class LinearLayout : public Component {
+ public:
+  static void Describe(Fields<LinearLayout>& fields);
+
+  /// Takes the size of its content, if it is set to.
+  void Fit();
+  void PlaceChildren();
+
+ protected:
+  explicit LinearLayout(Vec2 direction) : direction_(direction) {}
+
+ private:
+  Vec2 Along(Vec2 size) const { return size * direction_ * direction_; }
+  Vec2 ContentSize() const;
+
+  Vec2 direction_;
+  float spacing_ = 0;
+  /// On both sides.
+  Vec2 padding_;
+  Alignment alignment_ = Alignment::Center;
+  bool fit_ = false;
+};
+
+/// From left to right.
+class Row : public LinearLayout {
+ public:
+  Row() : LinearLayout({1, 0}) {}
+};
+
+/// From top to bottom.
+class Column : public LinearLayout {
+ public:
+  Column() : LinearLayout({0, -1}) {}
+};
+
+/// Keeps its object's anchors on the part of the screen that no notch hides. Its parent must
+/// cover the screen.
+class SafeArea : public Component {
+ public:
+  void OnEnable() override { Present(); }
+  void Present() override;
+};
+
+}  // namespace Engine
