@@ -16,7 +16,6 @@
 #include "engine/scene/component.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/world_canvas.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/input_module.h"
 #include "engine/ui/controls/slider.h"
@@ -24,6 +23,7 @@
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/layout/layout.h"
 #include "engine/ui/layout/rect_transform.h"
+#include "engine/ui/world_canvas.h"
 
 namespace Engine {
 

@@ -1,8 +1,8 @@
 #include "engine/input/sdl_events.h"
 
-#include <SDL.h>
-
 #include <utility>
+
+#include <SDL.h>
 
 #include "engine/input/input.h"
 
@@ -84,7 +84,8 @@ void TranslateKey(const SDL_KeyboardEvent& event) {
 Vec2 InWindow(Uint32 windowId, int x, int y) {
   int width = 1;
   int height = 1;
-  if (SDL_Window* window = SDL_GetWindowFromID(windowId)) SDL_GetWindowSize(window, &width, &height);
+  if (SDL_Window* window = SDL_GetWindowFromID(windowId))
+    SDL_GetWindowSize(window, &width, &height);
   return {static_cast<float>(x) / static_cast<float>(width),
           static_cast<float>(y) / static_cast<float>(height)};
 }

@@ -1,12 +1,12 @@
 #include "engine/text/fonts.h"
 
-#include <SDL_ttf.h>
-#include <fmt/format.h>
-
 #include <array>
 #include <map>
 #include <memory>
 #include <unordered_map>
+
+#include <SDL_ttf.h>
+#include <fmt/format.h>
 
 #include "engine/data/data_node.h"
 #include "engine/storage/pack.h"

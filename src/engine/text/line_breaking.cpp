@@ -27,7 +27,8 @@ size_t FindLineEnd(std::u32string_view text, std::span<const float> advances, si
     if (text[i] == U'\n') return i;
     if (i > begin && CanBreakBetween(text[i - 1], text[i])) lastBreak = i;
     width += advances[i];
-    if (width > maxWidth && i > begin && !IsSpace(text[i])) return lastBreak > begin ? lastBreak : i;
+    if (width > maxWidth && i > begin && !IsSpace(text[i]))
+      return lastBreak > begin ? lastBreak : i;
   }
   return text.size();
 }

@@ -43,7 +43,7 @@ const std::vector<Canvas*>& Canvas::Showing() {
   showing.clear();
   for (Canvas* canvas : canvases) {
     if (!canvas->IsActiveAndEnabled() || IsHiddenByCanvas(*canvas->Self())) continue;
- if (canvas->StandsAlone()) showing.push_back(canvas);
+    if (canvas->StandsAlone()) showing.push_back(canvas);
   }
   std::ranges::sort(showing, {}, [](const Canvas* canvas) {
     return std::pair(canvas->Order(), canvas->InstanceId());
@@ -58,8 +58,8 @@ void Canvas::DrawAll(Graphics& graphics) {
 void Canvas::LayOutAll() {
   for (const Canvas* canvas : canvases) {
     if (!canvas->Self()->ActiveInHierarchy() || !canvas->IsOutermost()) continue;
- LayOut(*canvas->Self());
- ClaimRenderers(*canvas->Self());
+    LayOut(*canvas->Self());
+    ClaimRenderers(*canvas->Self());
   }
 }
 

@@ -18,8 +18,9 @@ const T* GetEnabled(const Object& object) {
 
 Rect Intersect(const Rect& a, const Rect& b) {
   const Vec2 min{std::max(a.min.x, b.min.x), std::max(a.min.y, b.min.y)};
-  return {min, {std::max(min.x, std::min(a.max.x, b.max.x)),
-                std::max(min.y, std::min(a.max.y, b.max.y))}};
+  return {
+      min,
+      {std::max(min.x, std::min(a.max.x, b.max.x)), std::max(min.y, std::min(a.max.y, b.max.y))}};
 }
 
 void ApplyModifiers(const Object& object, Appearance& appearance) {

@@ -22,7 +22,8 @@ void InputManager::Update() {
   FollowTouch();
   if (playerActions_->Confirm.WasPressed() && !Engine::EventSystem::TookSubmit()) {
     const Engine::Vec2 middle = Engine::Screen::Size() / 2;
-    OnCompleteTouch.Raise({.phase = TouchPhase::Ended, .position = middle, .startPosition = middle});
+    OnCompleteTouch.Raise(
+        {.phase = TouchPhase::Ended, .position = middle, .startPosition = middle});
   }
 }
 

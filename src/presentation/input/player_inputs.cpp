@@ -24,9 +24,15 @@ PlayerInputs::PlayerInputs() {
 const Engine::InputAction* PlayerInputs::ActionOf(GameActionsMap code) const {
   using enum GameActionsMap;
   const std::pair<GameActionsMap, const Engine::InputAction*> actions[] = {
-      {CONFIRM, &Confirm}, {CANCEL, &Cancel}, {START, &Start}, {SELECT, &Select},
-      {SKILL1, &Skill1}, {SKILL2, &Skill2}, {SKILL3, &Skill3},
-      {LEFT_NAVIGATION, &LeftNavigation}, {RIGHT_NAVIGATION, &RightNavigation}};
+      {CONFIRM, &Confirm},
+      {CANCEL, &Cancel},
+      {START, &Start},
+      {SELECT, &Select},
+      {SKILL1, &Skill1},
+      {SKILL2, &Skill2},
+      {SKILL3, &Skill3},
+      {LEFT_NAVIGATION, &LeftNavigation},
+      {RIGHT_NAVIGATION, &RightNavigation}};
   for (const auto& [named, action] : actions) {
     if (named == code) return action;
   }

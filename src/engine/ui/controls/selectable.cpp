@@ -42,8 +42,7 @@ void Selectable::Describe(Fields<Selectable>& fields) {
 }
 
 bool Selectable::IsUsable() const {
-  return IsActiveAndEnabled() && interactable_ && GroupsAllowUse() &&
-         !IsHiddenByCanvas(*Self());
+  return IsActiveAndEnabled() && interactable_ && GroupsAllowUse() && !IsHiddenByCanvas(*Self());
 }
 
 bool Selectable::IsSelected() const { return EventSystem::Selected() == Self(); }

@@ -77,7 +77,8 @@ void Image::DrawFilled(Graphics& graphics, const Affine& toScreen, const Paint& 
   constexpr float kOctant = 0.125f;
   for (float turn = 0; turn < fillAmount_; turn += kOctant) {
     const float end = std::min(turn + kOctant, fillAmount_);
-    graphics.DrawTriangle(texture, {at({0.5f, 0.5f}), at(RimPoint(turn)), at(RimPoint(end))}, paint);
+    graphics.DrawTriangle(texture, {at({0.5f, 0.5f}), at(RimPoint(turn)), at(RimPoint(end))},
+                          paint);
   }
 }
 

@@ -50,7 +50,7 @@ void RectTransform::Anchor() {
   if (parent && parent->Get<LinearLayout>()) return;
   const Rect area = ParentRect();
   Self()->SetLayoutOrigin(area.min +
-                               area.Size() * (anchorMin_ + (anchorMax_ - anchorMin_) * pivot_));
+                          area.Size() * (anchorMin_ + (anchorMax_ - anchorMin_) * pivot_));
 }
 
 void RectTransform::SetPreset(Preset preset) {
