@@ -1,11 +1,21 @@
 #include "presentation/text/localization_language.h"
 
 #include "engine/storage/settings.h"
+#include "engine/text/fonts.h"
 #include "presentation/text/localization_json_parser.h"
 
 namespace Drov {
+namespace {
 
 namespace Settings = Engine::Settings;
+
+Engine::Script ScriptOf(Localization language) {
+  if (language == Localization::CHINESESIMPLE) return Engine::Script::SimplifiedChinese;
+  if (language == Localization::CHINESETRADITIONAL) return Engine::Script::TraditionalChinese;
+  return Engine::Script::Japanese;
+}
+
+}  // namespace
 
 void LocalizationLanguage::Describe(Engine::Fields<LocalizationLanguage>& fields) {
   fields.Add("DebugLanguage", &LocalizationLanguage::DebugLanguage);
@@ -25,6 +35,7 @@ void LocalizationLanguage::SetLanguage(Localization value) {
     Log.Error(failure.what());
   }
   language_ = value;
+  Engine::Fonts::SetScript(ScriptOf(value));
   if (LocalizationJsonParser::initialized) RefreshLanguageItens();
 }
 

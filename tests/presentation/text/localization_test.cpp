@@ -1,5 +1,7 @@
 #include "engine/storage/pack.h"
 #include "engine/storage/settings.h"
+#include "app/components/component_table.h"
+#include "engine/ui/graphics/text.h"
 #include "presentation/text/localization_manager.h"
 #include "support/engine_test.h"
 
@@ -20,7 +22,7 @@ constexpr const char* kFile = R"({
 class Localizing : public Testing::EngineTest {
  protected:
   Localizing() {
-    Engine::ComponentTable::Add<LocalizationManager>("LocalizationManager");
+    RegisterGameComponents();
     LocalizationLanguage::OnLanguageChanged.Subscribe(Engine::Object::Create("Listener"),
                                                       [this] { ++refreshes; });
   }
@@ -71,6 +73,27 @@ TEST_F(Localizing, StoresEachChangeButRefreshesOnlyOnceTheFileIsRead) {
   LocalizationLanguage::SetLanguage(Localization::PORTUGUESE);
   EXPECT_EQ(refreshes, 2);
   EXPECT_EQ(Settings::GetString("GameLanguage"), "PORTUGUESE");
+}
+
+TEST_F(Localizing, FillsLabelsThatWokeEarlyAndRefreshesOnlyThoseOfTheInterface) {
+  const auto spawn = [](const std::string& label) {
+    return Spawn(R"({"components": {"Text": {}, )" + label + "}}")->Get<Engine::Text>();
+  };
+  const Engine::Text* button = spawn(R"("HUDText": {"code": "PLAY"})");
+  const Engine::Text* sign = spawn(R"("LocalizedWorldText": {"code": "PLAY"})");
+  Load(kFile);
+  EXPECT_EQ(button->GetText(), "Play");
+  EXPECT_EQ(sign->GetText(), "Play");
+
+  LocalizationLanguage::SetLanguage(Localization::JAPANESE);
+  EXPECT_EQ(button->GetText(), "プレイ");
+  EXPECT_EQ(sign->GetText(), "Play");
+  sign->Self()->SetActive(false);
+  sign->Self()->SetActive(true);
+  EXPECT_EQ(sign->GetText(), "プレイ");
+
+  LocalizationLanguage::SetLanguage(Localization::CHINESETRADITIONAL);
+  EXPECT_EQ(Engine::Fonts::CurrentScript(), Engine::Script::TraditionalChinese);
 }
 
 TEST_F(Localizing, FallsBackToTheDevicesLanguage) {
