@@ -1,23 +1,25 @@
 #include "app/components/component_table.h"
-#include "presentation/sorting/multi_part_layer_arranger.h"
-#include "presentation/sorting/order_layer_above.h"
-#include "presentation/sorting/order_layer_changer.h"
-#include "presentation/sorting/trail_layer.h"
 #include "engine/scene/component.h"
 #include "presentation/hud/hud_controller.h"
 #include "presentation/input/input_manager.h"
 #include "presentation/input/inputs_gui.h"
 #include "presentation/input/mobile_button_world.h"
+#include "presentation/sorting/multi_part_layer_arranger.h"
+#include "presentation/sorting/order_layer_above.h"
+#include "presentation/sorting/order_layer_changer.h"
+#include "presentation/sorting/trail_layer.h"
 #include "presentation/sound/audio_theme_source.h"
 #include "presentation/sound/object_sound.h"
 #include "presentation/sound/sound_filters.h"
 #include "presentation/sound/sound_manager.h"
 #include "presentation/sound/sound_map_manager.h"
-#include "presentation/text/localization_manager.h"
 #include "presentation/sprites/particles_resizer.h"
 #include "presentation/sprites/repeat_sprite_boundary.h"
 #include "presentation/sprites/shadow_hover.h"
 #include "presentation/sprites/sprites_storage.h"
+#include "presentation/text/hud_text.h"
+#include "presentation/text/localization_manager.h"
+#include "presentation/text/localized_world_text.h"
 
 namespace Drov {
 
@@ -38,8 +40,10 @@ void RegisterPresentationComponents() {
   Add<MobileButtonWorld>("MobileButtonWorld");
   Add<AudioThemeSource>("AudioThemeSource");
   Add<EffectSoundSource>("EffectSoundSource");
+  Add<HUDText>("HUDText");
   Add<LocalizationLanguage>("LocalizationLanguage");
   Add<LocalizationManager>("LocalizationManager");
+  Add<LocalizedWorldText>("LocalizedWorldText");
   Add<ObjectSound>("ObjectSound");
   Add<OnEnableChorusSoundFilter>("OnEnableChorusSoundFilter");
   Add<OnEnableDistortionSoundFilter>("OnEnableDistortionSoundFilter");

@@ -1,6 +1,6 @@
+#include "app/components/component_table.h"
 #include "engine/storage/pack.h"
 #include "engine/storage/settings.h"
-#include "app/components/component_table.h"
 #include "engine/ui/graphics/text.h"
 #include "presentation/text/localization_manager.h"
 #include "support/engine_test.h"
