@@ -54,6 +54,10 @@ Runtime::~Runtime() {
 
 const std::filesystem::path& Runtime::PackFolder() { return packFolder; }
 
+void Runtime::SetSuspended(bool suspended) {
+  if (audioOutput_) audioOutput_->SetPaused(suspended);
+}
+
 void Runtime::Step() {
   Workers::JoinAll();
   Time::Advance();

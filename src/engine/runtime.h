@@ -33,6 +33,8 @@ class Runtime {
 
   /// Advances the game by one sixtieth of a second of real time.
   void Step();
+  /// Call before and after a time without steps, so that sound does not run ahead of the game.
+  void SetSuspended(bool suspended);
 
  private:
   std::unique_ptr<Pack> basePack_;

@@ -13,6 +13,7 @@
 #include "presentation/sound/sound_filters.h"
 #include "presentation/sound/sound_manager.h"
 #include "presentation/sound/sound_map_manager.h"
+#include "presentation/sprites/change_sprite_script.h"
 #include "presentation/sprites/particles_resizer.h"
 #include "presentation/sprites/repeat_sprite_boundary.h"
 #include "presentation/sprites/shadow_hover.h"
@@ -20,12 +21,14 @@
 #include "presentation/text/hud_text.h"
 #include "presentation/text/localization_manager.h"
 #include "presentation/text/localized_world_text.h"
+#include "presentation/text/localization_manager.h"
 
 namespace Drov {
 
 using Engine::ComponentTable::Add;
 
 void RegisterPresentationComponents() {
+  Add<ChangeSpriteScript>("ChangeSpriteScript");
   Add<MultiPartLayerArranger>("MultiPartLayerArranger");
   Add<OrderLayerAbove>("OrderLayerAbove");
   Add<OrderLayerChanger>("OrderLayerChanger");

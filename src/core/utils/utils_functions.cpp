@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "core/tiled/check_type.h"
+
 namespace Drov::inline Utils {
 
 using Engine::Vec2;
@@ -28,9 +30,8 @@ GridPosition UtilsFunctions::GetNextPositionCounterClockwise(GridPosition pos) {
 }
 
 bool UtilsFunctions::replaceableElement(std::string_view element) {
-  // The hero's spawner, the doors and the switches.
-  static constexpr std::string_view kCodes[] = {"2", "4", "5", "6", "11", "12"};
-  return std::ranges::find(kCodes, element) != std::end(kCodes);
+  return CheckType::IsDoorType(element) || CheckType::IsSwitchType(element) ||
+         CheckType::IsHeroSpawner(element);
 }
 
 Vec2 UtilsFunctions::GetLeft(Vec2 position, float rotation, int blockAmount) {

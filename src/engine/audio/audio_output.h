@@ -23,6 +23,11 @@ class AudioOutput {
   /// Null when there is no output.
   static Audio::Mixer* Mixer() { return current_; }
 
+  /// Holds every sound where it is, for as long as the game does not step.
+  void SetPaused(bool paused) const {
+    if (soundCard_) soundCard_->SetPaused(paused);
+  }
+
  private:
   static inline Audio::Mixer* current_ = nullptr;
 

@@ -78,8 +78,9 @@ void OpenOffscreen() {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   StartVideo();
   Open("", kSmallestWindow, SDL_WINDOW_HIDDEN, 0);
-  // Ahead of the driver's own clean-up, after which static textures could not be freed.
-  std::atexit(Close);
+  // It stays open to the end, as the driver leaks when it is unloaded. Static textures must not be
+  // freed after the driver's own clean-up, so they are disowned ahead of that.
+  std::atexit([] { ++generation; });
 }
 
 void Close() {

@@ -36,6 +36,8 @@ std::unique_ptr<SoundCard> SoundCard::Open(Mixer& mixer) {
   return std::make_unique<SoundCard>(device);
 }
 
+void SoundCard::SetPaused(bool paused) const { SDL_PauseAudioDevice(device_, paused); }
+
 SoundCard::~SoundCard() {
   SDL_CloseAudioDevice(device_);
   SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -18,6 +18,8 @@ class SoundCard {
   SoundCard& operator=(const SoundCard&) = delete;
   ~SoundCard();
 
+  void SetPaused(bool paused) const;
+
  private:
   std::uint32_t device_;
 };

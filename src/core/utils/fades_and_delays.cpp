@@ -3,6 +3,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/time/tween.h"
+#include "engine/ui/controls/event_system.h"
 
 namespace Drov::inline Utils {
 namespace {
@@ -32,6 +33,13 @@ void UtilsFunctions::FadeIn(AudioSource* source, float timeFade, float timeDelay
 Engine::Routine UtilsFunctions::RealTimeInvoke(float delay, std::function<void()> Method) {
   if (delay > 0) co_await Engine::RealSeconds(delay);
   Method();
+}
+
+Engine::Routine UtilsFunctions::SetFocus(Engine::Handle<Engine::Object> focus) {
+  Engine::EventSystem::SetSelected(nullptr);
+  co_await Engine::EndOfFrame();
+  co_await Engine::EndOfFrame();
+  Engine::EventSystem::SetSelected(focus);
 }
 
 }  // namespace Drov::inline Utils

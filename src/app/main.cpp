@@ -1,0 +1,27 @@
+#include <cstdlib>
+#include <exception>
+#include <random>
+
+#include "app/components/component_table.h"
+#include "core/scenes/build_list.h"
+#include "engine/platform/application.h"
+#include "engine/platform/main_loop.h"
+#include "engine/runtime.h"
+#include "engine/scene/scenes.h"
+
+int main() {
+  constexpr const char* kTitle = "Drov";
+  try {
+    Engine::Runtime runtime({.packFolder = Engine::Application::PackFolder(),
+                             .dataFolder = Engine::Application::DataFolder(kTitle),
+                             .seed = std::random_device()(),
+                             .sound = true});
+    Drov::RegisterGameComponents();
+    Engine::Scenes::Load(Drov::kBuildList.front());
+    Engine::RunInWindow(runtime, kTitle);
+  } catch (const std::exception& error) {
+    Engine::ReportFatalError(kTitle, error.what());
+    return EXIT_FAILURE;
+  }
+  return EXIT_SUCCESS;
+}
