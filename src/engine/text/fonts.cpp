@@ -161,6 +161,9 @@ Script CurrentScript() { return currentScript; }
 void SetScript(Script script) { currentScript = script; }
 
 float Advance(char32_t code) {
+  // The Latin face's own space is so narrow that outlines would close it.
+  constexpr float kSpace = 0.27f;
+  if (code == U' ') return kSpace;
   Face* face = code < U' ' ? nullptr : FaceOf(code);
   return face ? *face->Advance(code) : 0;
 }

@@ -100,6 +100,7 @@ void UpdatePointers() {
     const Touch* touch = Input::FindTouch(press.touch);
     if (touch && press.control) FollowPress(*press.control, *touch);
     if (touch && press.worldButton) FollowPress(*press.worldButton, *touch);
+    if (touch && touch->IsOver()) Hover(nullptr);
   }
   std::erase_if(state.presses, [](const Press& press) { return !Input::FindTouch(press.touch); });
 }
@@ -111,7 +112,7 @@ Selectable* SelectedControl() {
   return control && control->IsActiveAndEnabled() ? control : nullptr;
 }
 
-/// When the selection is lost or covered, the front page's first control takes it.
+/// When the selected control is covered or out of use, the front page's first control takes it.
 bool RecoverSelection() {
   const std::vector<Selectable*> controls = Pressable();
   if (std::ranges::count(controls, SelectedControl()) > 0) return false;

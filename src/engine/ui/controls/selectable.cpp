@@ -75,7 +75,7 @@ void Selectable::OnEnable() {
 
 /// The first selection waits until here, when the rest of its page has woken.
 void Selectable::Present() {
-  if (wantsSelection_ && IsUsable()) {
+  if ((wantsSelection_ || (first_ && !EventSystem::Selected())) && IsUsable()) {
     wantsSelection_ = false;
     Select();
   }

@@ -1,0 +1,71 @@
+#include "engine/text/fonts.h"
+#include "engine/text/line_breaking.h"
+#include "engine/text/text_layout.h"
+#include "engine/text/utf8.h"
+#include "support/engine_test.h"
+
+namespace Engine {
+namespace {
+
+TEST(LineBreaking, FollowsTheRulesOfEachScript) {
+  const struct {
+    const char* text;
+    float width;
+    const char* lines;
+  } cases[] = {
+      {"slide to the door", 8, "slide to|the door|"},
+      {"one\n\ntwo  three", 5, "one||two|three|"},
+      {"guarda-chuva", 8, "guarda-|chuva|"},
+      {"unbreakable", 4, "unbr|eaka|ble|"},
+      {"ab", 0.5f, "a|b|"},
+      {"扉を開けた。鍵だ", 5, "扉を開け|た。鍵だ|"},
+      {"それは「鍵」です", 4, "それは|「鍵」で|す|"},
+      {"あのショップ", 3, "あの|ショッ|プ|"},
+      {"获得Zevezi了！", 7, "获得|Zevezi|了！|"},
+      {"", 5, ""},
+  };
+  for (const auto& test : cases) {
+    const std::u32string text = DecodeUtf8(test.text);
+    std::string lines;
+    for (const TextLine& line : BreakLines(text, std::vector(text.size(), 1.0f), test.width)) {
+      lines += EncodeUtf8(text.substr(line.begin, line.end - line.begin)) + "|";
+    }
+    EXPECT_EQ(lines, test.lines);
+  }
+}
+
+TEST(Utf8, MalformedBytesAreReplacedAndTheRestIsKept) {
+  EXPECT_EQ(DecodeUtf8("a\x80z\xE6\x97!\xFF"), U"a\uFFFDz\uFFFD!\uFFFD");
+}
+
+class TextLayoutTest : public Testing::EngineTest {
+ protected:
+  TextLayoutTest() : EngineTest({.packFolder = DROV_PACKS}) {}
+};
+
+TEST_F(TextLayoutTest, WrapsThenShrinksThenOverflows) {
+  const char* text = "Slide until something stops you";
+  const Vec2 line = TextLayout(text, {}, {}).Size();
+
+  const TextLayout wrapped(text, {}, Rect::Around({}, {line.x * 0.7f, 200}));
+  EXPECT_EQ(wrapped.LineCount(), 2);
+  EXPECT_EQ(wrapped.FontSize(), 32);
+
+  const TextLayout shrunk(text, {}, Rect::Around({}, {line.x * 0.8f, line.y}));
+  EXPECT_FALSE(shrunk.Overflows());
+  EXPECT_NEAR(shrunk.FontSize(), 32 * 0.78f, 1);
+
+  EXPECT_TRUE(TextLayout(text, {}, Rect::Around({}, {line.x * 0.4f, line.y})).Overflows());
+}
+
+TEST_F(TextLayoutTest, IdeographsComeFromTheCurrentScriptsFace) {
+  EXPECT_EQ(Fonts::Advance(U'語'), 1);
+  const GlyphBitmap japanese = Fonts::Rasterize(U'語', 48, 0);
+  const GlyphBitmap latin = Fonts::Rasterize(U'g', 48, 0);
+  Fonts::SetScript(Script::TraditionalChinese);
+  EXPECT_NE(Fonts::Rasterize(U'語', 48, 0).coverage, japanese.coverage);
+  EXPECT_EQ(Fonts::Rasterize(U'g', 48, 0).coverage, latin.coverage);
+}
+
+}  // namespace
+}  // namespace Engine
