@@ -1,5 +1,7 @@
+#include "app/components/component_table.h"
+#include "engine/ui/graphics/image.h"
+#include "presentation/sprites/change_sprite_script.h"
 #include "presentation/sprites/repeat_sprite_boundary.h"
-#include "presentation/sprites/shadow_hover.h"
 #include "presentation/sprites/sprites_storage.h"
 #include "support/engine_test.h"
 #include "support/sorted_sprites.h"
@@ -26,7 +28,7 @@ TEST_F(SpriteHelpersTest, AStretchedSpriteBecomesAColumnOfUnstretchedCopies) {
 }
 
 TEST_F(SpriteHelpersTest, AShadowShrinksAndFadesUnderWhatHovers) {
-  Engine::ComponentTable::Add<ShadowHover>("ShadowHover");
+  RegisterGameComponents();
   Object* shadow = Spawn(R"({"children": [{"name": "Gem", "position": [2, 0.5]},
       {"components": {"SpriteRenderer": {}, "ShadowHover": {"source": "../Gem", "colorStart": "#ffffff00"}}}]})")
                        ->Child(1);
@@ -44,6 +46,22 @@ TEST_F(SpriteHelpersTest, TheStorageTakesWhatIsBelowTheFirstChildAndThenItsOwnSp
   ASSERT_EQ(sprites.size(), 2u);
   EXPECT_EQ(sprites[0]->Self(), part);
   EXPECT_EQ(sprites[1]->Self(), root);
+}
+
+TEST_F(SpriteHelpersTest, ATwoStateSpriteShowsOnASpriteRendererOrElseOnAnImage) {
+  RegisterGameComponents();
+  Testing::UseTestAtlas();
+  Define("heart", R"({"components": {"Image": {}, "ChangeSpriteScript":
+      {"primaryState": {"Sprite": "red"}, "secondState": {"Sprite": "glass"}}}})");
+  Object* icon = Spawn(R"({"extends": "heart"})");
+  Object* both = Spawn(R"({"extends": "heart", "components": {"SpriteRenderer": {}}})");
+  for (Object* object : {icon, both}) {
+    object->Get<ChangeSpriteScript>()->Setup();
+    object->Get<ChangeSpriteScript>()->SetState(object == icon);
+  }
+  EXPECT_EQ(icon->Get<Engine::Image>()->GetSprite().Name(), "red");
+  EXPECT_EQ(both->Get<SpriteRenderer>()->GetSprite().Name(), "glass");
+  EXPECT_FALSE(both->Get<Engine::Image>()->GetSprite());
 }
 
 }  // namespace
