@@ -116,14 +116,27 @@ void TranslateFinger(const SDL_TouchFingerEvent& event, FingerKind kind) {
   Input::Inject(FingerEvent{kind, {event.x, event.y}, event.fingerId});
 }
 
+/// Tilt sensors and pedals are listed as joysticks too, and would hold a direction for ever.
+bool LooksLikePad(int index) {
+  SDL_Joystick* joystick = SDL_JoystickOpen(index);
+  if (joystick == nullptr) return false;
+  const bool hasButtons = SDL_JoystickNumButtons(joystick) >= 4;
+  SDL_JoystickClose(joystick);
+  return hasButtons;
+}
+
+void AssumeCommonLayout(int index) {
+  SDL_JoystickGUID guid = SDL_JoystickGetDeviceGUID(index);
+  guid.data[2] = guid.data[3] = 0;  // Layouts are looked up without this checksum of the name.
+  char text[33];
+  SDL_JoystickGetGUIDString(guid, text, sizeof text);
+  SDL_GameControllerAddMapping((std::string(text) + kCommonLayout).c_str());
+}
+
 void OpenPad(int index) {
   const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(index);
   if (SDL_GameControllerFromInstanceID(id) != nullptr) return;
-  if (SDL_IsGameController(index) == SDL_FALSE) {
-    char guid[33];
-    SDL_JoystickGetGUIDString(SDL_JoystickGetDeviceGUID(index), guid, sizeof guid);
-    SDL_GameControllerAddMapping((std::string(guid) + kCommonLayout).c_str());
-  }
+  if (SDL_IsGameController(index) == SDL_FALSE && LooksLikePad(index)) AssumeCommonLayout(index);
   if (SDL_GameController* pad = SDL_GameControllerOpen(index)) {
     const auto style = LookUp(kStyles, SDL_GameControllerGetType(pad));
     Input::Inject(PadAttachEvent{id, style.value_or(DeviceStyle::Unknown)});
