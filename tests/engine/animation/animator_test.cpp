@@ -57,6 +57,16 @@ TEST_F(Animators, NegativeSpeedPlaysBackwards) {
   EXPECT_THAT(Marks(), ElementsAre(3, 2, 1));
 }
 
+TEST_F(Animators, AParameterMaySetAStatesSpeed) {
+  Use(R"({"parameters": {"direction": "Float"}, "states": {"open": {"speedParameter": "direction",
+    "tracks": {"Arm:rotation": [[0, 0], [1, 100, "Linear"]]}}}})");
+  for (const auto& [direction, rotation] : {std::pair{0, 0}, {2, 50}, {-1, 25}}) {
+    animator->SetInt("direction", direction);
+    Step(15);
+    EXPECT_NEAR(rig->Find("Arm")->LocalRotation(), rotation, 0.01f);
+  }
+}
+
 TEST_F(Animators, TriggerPlaysAClipOnceAndThePoseReturnsToRest) {
   Use(R"({"parameters": {"swing": "Trigger", "armed": "Bool"},
     "states": {"idle": {}, "swing": {"length": 0.5, "events": [[0.5, "Mark", 1]],

@@ -73,7 +73,8 @@ def _doors(room, theme, dressing):
         parts = [_GATES.get(door.code), "final" if door.final else "frame"]
         for part in filter(None, parts):
             yield {"extends": f"{style}/{part}_{view}", "position": door.cell}
-        yield {"extends": f"{style}/icon", "position": door.beyond(-1)}
+        name = "DoorIcon_{}_{}".format(*door.cell)
+        yield {"extends": f"{style}/icon", "name": name, "position": door.beyond(-1)}
 
 
 def _lights(room, theme, prop_cells):
