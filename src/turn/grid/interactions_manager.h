@@ -1,0 +1,266 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "core/entities/object_properties.h"
+#include "core/framework/singleton.h"
+#include "core/pools/pool_map.h"
+#include "core/save/records/serializable_checkpoints.h"
+#include "core/save/records/serializable_room.h"
+#include "core/save/records/visit_states.h"
+#include "engine/base/event.h"
+#include "presentation/sound/sound_clip.h"
+#include "turn/collectibles/items_manager.h"
+
+namespace Engine {
+class ParticleSystem;
+}
+
+namespace Drov {
+
+inline namespace Element {
+class CheckpointElement;
+}
+inline namespace Enemy {
+class EnemyBehaviour;
+}
+inline namespace SaveLoad {
+struct MissionStats;
+}
+
+/// In the order they were added.
+using RecordList = std::vector<ObjectRecord>;
+
+/// The component of the record's live object; null when that is gone or has none.
+template <class T>
+T* ComponentOf(const ObjectProperties& record) {
+  return record.instance ? record.instance->Get<T>() : nullptr;
+}
+
+inline namespace Map {
+
+/// The room's grid, its registries, and the rules that need to see the whole room.
+class InteractionsManager : public Singleton<InteractionsManager> {
+ public:
+  /// The occupied cells along a row or a column, nearest first.
+  using Line = std::vector<const RecordList*>;
+  /// A door's `id`. Having none is not the same as having an empty one.
+  using DoorId = std::optional<std::string>;
+
+  /// The last enemy that counts has died.
+  static inline Engine::Event<> OnEnemiesKilled;
+  static inline Engine::Event<> OnAllMinesExploded;
+  /// One group of plain switches is complete.
+  static inline Engine::Event<> OnAllSwitchesActivated;
+  /// Gives the shrine's map code.
+  static inline Engine::Event<const std::string&> OnFinishShrine;
+
+  static void Describe(Engine::Fields<InteractionsManager>& fields);
+
+  void Awake() override;
+
+  // The grid (grid/interactions_manager.cpp)
+
+  /// Destroys everything on the grid but the hero, and empties the room's registries.
+  void Clear();
+  /// The object added last decides whether paths lead through the cell.
+  void AddObject(ObjectRecord obj, int x, int y);
+  void RemoveObject(ObjectRecord obj);
+  void MoveObject(ObjectRecord obj, GridPosition newPosition);
+  /// By column, then row.
+  const std::vector<std::vector<RecordList>>& GetObjects() const { return objectProperties_; }
+  /// Empty for a cell outside the room.
+  const RecordList& ObjectsAt(GridPosition cell) const;
+  /// Lets the hero through the cell's wall or block. Removing it opens the cell to paths too.
+  void DeactivateBlock(int x, int y, bool removeFromProperties);
+  /// Passes a door or picks up a collectible. Always 0: the hero does not slide.
+  int Interact(const ObjectProperties& lastObjectFound, GridPosition currentPos);
+
+  // Looking along a line (grid/grid_queries.cpp)
+
+  /// From the neighbour of `from` to the room's edge; empty for anything but the four directions.
+  Line GetObjectsToDirection(GridPosition from, GridPosition direction) const;
+  /// Null when there is none up to the room's edge.
+  ObjectRecord GetNextObstacleToDirection(
+      GridPosition direction, GridPosition fromPosition, bool includeLowWall,
+      std::span<const GridPosition> excludingPositions = {}) const;
+  static bool IsValidObstacleEntity(const ObjectProperties& obj, bool includeLowWall,
+                                    std::span<const GridPosition> excludingPositions = {});
+  /// Strictly between two cells of one row or column. Low walls do not count.
+  bool HasObstacleBetweenTarget(GridPosition fromPosition, GridPosition toPosition) const;
+
+  // Enemies (grid/enemy_registry.cpp)
+
+  void AddEnemy(ObjectRecord obj) { enemiesProperties_.push_back(std::move(obj)); }
+  /// The dead ones too.
+  const RecordList& GetEnemies() const { return enemiesProperties_; }
+  /// The behaviours of those that still have their object.
+  std::vector<EnemyBehaviour*> AllEnemies() const;
+  /// Those that keep the doors shut.
+  std::vector<EnemyBehaviour*> ActiveEnemies() const;
+  int ActiveEnemiesCount() const { return static_cast<int>(ActiveEnemies().size()); }
+  void DestroyEnemy(const Engine::Object* enemy);
+  bool OutOfCombat() const { return ActiveEnemiesCount() == 0 && !onBossFight_; }
+  bool OnBossFight() const { return onBossFight_; }
+  void SetOnBossFight(bool fighting) { onBossFight_ = fighting; }
+
+  // Doors (doors/door_rules.cpp)
+
+  void AddDoor(ObjectRecord obj) { doorsProperties_.push_back(std::move(obj)); }
+  const RecordList& getDoors() const { return doorsProperties_; }
+  /// While set, the hero opens no door.
+  bool DoorsLockedCombat() const { return doorsLockedCombat_; }
+  void SetDoorsLockedCombat(bool locked) { doorsLockedCombat_ = locked; }
+  bool DoorCanOpen(const DoorId& doorID, bool verifyEnemies) const;
+  /// Notes on the icons which doors are about to open.
+  void UpdateDoorOnEnemyDeath();
+  void OpenAllRoomDoorsWithId(const DoorId& id);
+  void CloseAllRoomDoorsWithId(const DoorId& id);
+  /// Opens the doors whose switches, in other rooms, are on. Returns whether there were any.
+  bool VerifyDoors();
+  /// Leaves the room or ends the level, if the door is open. Always 0.
+  int InteractWithDoor(const ObjectProperties& lastObjectFound, GridPosition currentPos);
+
+  // Switches
+
+  void AddSwitch(ObjectRecord obj) { switchProperties_.push_back(std::move(obj)); }
+  const RecordList& getSwitches() const { return switchProperties_; }
+  int NextSequencialSwitch() const { return nextSequencialSwitch_; }
+  void SetNextSequencialSwitch(int order) { nextSequencialSwitch_ = order; }
+
+  // Pick-ups and checkpoints (collectibles/pickup_rules.cpp)
+
+  ItemsManager& ItemManager() { return itemManager_; }
+  bool HasKey() const { return itemManager_.HasKey(); }
+  /// Shows it on the HUD too.
+  void AddKey();
+  void RemoveKey() { itemManager_.RemoveKey(); }
+  bool HasSword() const { return itemManager_.HasSword(); }
+  /// The sword comes with full health.
+  void AddSword();
+  void RemoveSword() { itemManager_.RemoveSword(); }
+  /// Fills the inventory with blank Zevezis, for the developer menu.
+  void AddMaxZevezis();
+
+  void AddCollectible(ObjectRecord obj) { collectibleProperties_.push_back(std::move(obj)); }
+  const RecordList& getCollectibles() const { return collectibleProperties_; }
+  void InteractWithCollectible(const ObjectProperties& obj);
+  void AddCheckpoint(CheckpointElement* checkpoint);
+  void InteractWithCheckpoint(const ObjectProperties& obj,
+                              const CheckpointStateSerializable& newCheckpoint);
+
+  // Blocks (grid/interactions_manager.cpp)
+
+  /// The one being pushed or broken, or null.
+  Engine::Object* InteractingBlock() const { return interactingBlock_; }
+  void StopBlockInteraction() { interactingBlock_ = nullptr; }
+
+  // Hazards
+
+  /// The turrets have acted since their last calculation.
+  bool TurretsReady() const { return turretsReady_; }
+  void SetTurretsReady(bool ready) { turretsReady_ = ready; }
+  bool OnMineExplosion() const { return onMineExplosion_; }
+
+  // Triggers and camera areas
+
+  /// The hero's move ends on a position trigger that is still to fire.
+  bool WillInteractWithTrigger() const { return willInteractWithTrigger_; }
+  void SetWillInteractWithTrigger(bool will) { willInteractWithTrigger_ = will; }
+  std::vector<TriggerState>& getTriggers() { return triggers_; }
+  std::vector<SecretAreaState>& GetSecretAreaStates() { return secretAreaStates_; }
+  /// False, changing nothing, once an area has been entered in this turn.
+  bool InteractWithCameraArea(bool entered);
+  void ResetCameraAreaInteraction() { enteredCameraArea_ = false; }
+  bool InsideCameraArea() const { return insideCameraArea_; }
+
+  // Effects (grid/effects.cpp)
+
+  /// With `autoDestroy`, the object is deactivated when its particles are gone.
+  Engine::ParticleSystem* PlayParticleGFX(Engine::Object* gfx, bool autoDestroy);
+  /// With `autoDestroy`, the object goes back to its pool when it is done. Null without the pool.
+  Engine::Object* PlayParticleGFX(Engine::Vec2 position, PoolMap fromPool, bool autoDestroy);
+  Engine::Object* PlaySkullParticleGFX(Engine::Vec2 position);
+  static void ReturnGFXToPool(Engine::Object* gfx, PoolMap fromPool);
+  /// Stops watching the effects under way, and takes back those that belong to the room.
+  static void ClearEffects();
+  /// Seconds that a pooled effect without particles stays out.
+  int DefaultGFXLength() const { return defaultGFXLength_; }
+
+  // Snapshots (progress/room_snapshot.cpp)
+
+  RoomList& Rooms() const { return *rooms_; }
+  /// Shares the saved game's list: that is how the snapshots get saved.
+  void SetRooms(std::shared_ptr<RoomList> rooms) { rooms_ = std::move(rooms); }
+  SerializableRoom GetSerializableRoom() const;
+  void SaveCurrentRoom();
+  SerializableElement GetSerializableElements() const {
+    return itemManager_.GetSerializableElements();
+  }
+
+  // Statistics, written into the game in memory (progress/mission_records.cpp)
+
+  /// What the level has achieved before is never taken away.
+  static void UpdateMission(const MissionStats& run);
+  static void UpdateMissionStats();
+  /// What a retry must not undo comes from the run, the rest from the last checkpoint.
+  static void UpdatePersistentMissionStats();
+  static void SaveMissionCheckpoint(bool updateCheckpoint);
+  static void SaveMissionFinal();
+
+  // The level's end (progress/stage_clear.cpp)
+
+  void TriggerStageClearAnim();
+  void FinishWithDelay(float delayTime);
+  void StageClear();
+  void ShowStageClear();
+  void ShowShrineClear();
+  /// Records and saves the victory without showing it.
+  void FinishStage();
+
+ private:
+  void OpenDoorsAfterCombat();
+  void OpenDoorsOfPickup(const ObjectProperties& pickup);
+  bool WasOpenedBySwitch(const DoorId& id) const;
+  void ResetOtherCheckpoints(const Engine::Object* reached,
+                             const CheckpointStateSerializable& newCheckpoint);
+  Engine::Object* PlayPooledGFX(Engine::Vec2 position, PoolMap fromPool, std::string_view watchTag);
+
+  // Data
+  int defaultGFXLength_ = 5;
+  SoundClip checkpointActivationAudio_;
+  SoundClip checkpointPassingAudio_;
+
+  // The level
+  ItemsManager itemManager_;
+  std::shared_ptr<RoomList> rooms_ = std::make_shared<RoomList>();
+  std::vector<std::string> activatedSwitchGroups_;
+  std::vector<TriggerState> triggers_;
+  std::vector<SecretAreaState> secretAreaStates_;
+
+  // The room
+  std::vector<std::vector<RecordList>> objectProperties_;
+  RecordList doorsProperties_;
+  RecordList enemiesProperties_;
+  RecordList switchProperties_;
+  RecordList collectibleProperties_;
+  std::vector<Engine::Handle<CheckpointElement>> checkpoints_;
+  int nextSequencialSwitch_ = 0;
+  bool insideCameraArea_ = false;
+  bool doorsLockedCombat_ = false;
+  bool onBossFight_ = false;
+
+  // The turn
+  Engine::Handle<Engine::Object> interactingBlock_;
+  bool enteredCameraArea_ = false;
+  bool willInteractWithTrigger_ = false;
+  bool turretsReady_ = false;
+  bool onMineExplosion_ = false;
+};
+
+}  // namespace Map
+}  // namespace Drov
