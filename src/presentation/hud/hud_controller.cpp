@@ -1,11 +1,21 @@
 #include "presentation/hud/hud_controller.h"
 
+#include "turn/hero/player_controller.h"
+
 namespace Drov::inline HUD {
 
 void HUDController::Describe(Engine::Fields<HUDController>& fields) {
   fields.Add("HUDTransform", &HUDController::hudTransform_)
       .Add("mobileButtons", &HUDController::mobileButtons_);
 }
+
+void HUDController::OnEnable() {
+  PlayerController::OnPlayerDeath.Subscribe(this, &HUDController::DisableMobileButtons);
+}
+
+void HUDController::OnDisable() { PlayerController::OnPlayerDeath.Unsubscribe(this); }
+
+void HUDController::Update() {}
 
 void HUDController::HideHUDWithPriority(const Engine::Tracked* caller) {
   if (hudEvents_.Add(caller)) HideHUD();

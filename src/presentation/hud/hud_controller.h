@@ -2,13 +2,35 @@
 
 #include "core/framework/holders.h"
 #include "core/framework/singleton.h"
+#include "engine/render/sprite.h"
+#include "presentation/hud/hud_tips.h"
+#include "presentation/hud/hud_zevezi_counter.h"
+#include "presentation/text/hud_text_map.h"
+#include "turn/skills/skill_map.h"
 
 namespace Drov::inline HUD {
 
-/// The one door through which the game reaches the HUD.
+class HUDHealth;
+class HUDHealthDynamic;
+class HUDItems;
+class HUDSkills;
+
+/// The one door through which the game reaches the HUD. It also opens the pause menu.
 class HUDController : public Singleton<HUDController> {
  public:
   static void Describe(Engine::Fields<HUDController>& fields);
+
+  void OnEnable() override;
+  void Update() override;
+  void OnDisable() override;
+
+  HUDTips* TipsController() const { return tipsController_; }
+  HUDZeveziCounter* ZeveziCounter() const { return zeveziCounter_; }
+  HUDHealth* HealthController() const;
+  Engine::Object* BossHealthControllerTransform() const;
+
+  /// Does nothing while input is locked or an overlay shows.
+  static void OpenPause();
 
   // Visibility
 
@@ -27,8 +49,54 @@ class HUDController : public Singleton<HUDController> {
   void SetMobileButtonsActive(bool value);
   void DisableMobileButtons() { SetMobileButtonsActive(false); }
 
+  // The hero's hearts, counted in halves
+
+  void SetupLife(int maxHealth);
+  void AddLife();
+  void RemoveLife();
+  void SetLives(int count);
+
+  // The boss's hearts
+
+  void SetupBossHealth(HUDTextMap bossNameEntry, int maxHealth, Engine::Sprite emptyIconSprite,
+                       Engine::Sprite fullIconSprite);
+  void AddBossLife(int count);
+  void RemoveBossLife(int count);
+  void ShowBossLife();
+  void HideBossLife();
+
+  // Items
+
+  void AddKey();
+  void RemoveKey();
+  /// Refreshes and hides the Zevezi counter, and hides the key.
+  void Clear();
+
+  // Skills
+
+  void SetupSkills();
+  /// Only the three skills that the player casts have a button.
+  void ToggleSkill(SkillMap skill, bool active);
+  void ClearSkills();
+  /// Hiding the developer's panel hides the skill buttons too.
+  void SetHUDHacksActive(bool active);
+
+  // Tips
+
+  void ShowTip(Tips tip) { tipsController_->ShowTip(tip); }
+  void HideInteractTip() { tipsController_->HideInteractTip(); }
+  void HideDoorTips() { tipsController_->HideDoorTips(); }
+  void HidePlayTip() { tipsController_->HidePlayTip(); }
+
  private:
+  Engine::Handle<HUDHealth> healthController_;
+  Engine::Handle<HUDHealthDynamic> bossHealthController_;
+  Engine::Handle<HUDItems> itemsController_;
+  Engine::Handle<HUDTips> tipsController_;
+  Engine::Handle<HUDZeveziCounter> zeveziCounter_;
+  Engine::Handle<HUDSkills> skills_;
   Engine::Handle<Engine::Object> hudTransform_;
+  Engine::Handle<Engine::Object> hudHacks_;
   Engine::Handle<Engine::Object> mobileButtons_;
   Holders hudEvents_;
 };
