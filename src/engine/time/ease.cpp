@@ -20,6 +20,7 @@ constexpr float (*kCurves[])(float) = {
     [](float t) { return t * t; },
     [](float t) { return t * t * t; },
     [](float t) { return t * t * t * t; },
+    [](float t) { return t * t * t * t * t; },
     [](float t) { return std::exp2(10 * t - 10); },
     [](float t) { return 1 - std::sqrt(1 - t * t); },
     [](float t) { return t * t * (2.70158f * t - 1.70158f); },

@@ -9,7 +9,7 @@ namespace Engine {
 ENGINE_ENUM(Ease, Linear, Step,
             InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad,
             InCubic, OutCubic, InOutCubic, InQuart, OutQuart, InOutQuart,
-            InExpo, OutExpo, InOutExpo, InCirc, OutCirc, InOutCirc,
+            InQuint, OutQuint, InOutQuint, InExpo, OutExpo, InOutExpo, InCirc, OutCirc, InOutCirc,
             InBack, OutBack, InOutBack, InElastic, OutElastic, InOutElastic,
             InBounce, OutBounce, InOutBounce);
 // clang-format on
