@@ -1,7 +1,5 @@
 #include "engine/runtime.h"
 
-#include <fmt/format.h>
-
 #include "engine/audio/audio_output.h"
 #include "engine/base/random.h"
 #include "engine/engine_components.h"
@@ -28,11 +26,7 @@ std::filesystem::path packFolder;
 
 Runtime::Runtime(const RuntimeOptions& options) {
   packFolder = options.packFolder;
-  if (!packFolder.empty()) {
-    const std::filesystem::path file = packFolder / "base";
-    basePack_ = Pack::Open(file);
-    if (!basePack_) throw DataError(fmt::format("{}: the asset pack is missing", file.string()));
-  }
+  if (!packFolder.empty()) basePack_ = Pack::Require(packFolder / "base");
   Random::Shared() = Random(options.seed);
   Settings::Open(options.dataFolder);
   if (options.sound) audioOutput_ = AudioOutput::OpenSoundCard();

@@ -14,8 +14,10 @@ namespace {
 std::vector<std::shared_ptr<SceneLoad>> pending;
 std::string activeName;
 
+std::string FileOf(const std::string& name) { return fmt::format("scenes/{}.json", name); }
+
 Json ReadObjects(const std::string& name) {
-  const std::string file = fmt::format("scenes/{}.json", name);
+  const std::string file = FileOf(name);
   const Json source = Json::Parse(Assets::Require(file), file);
   const DataNode root(source, file);
   const DataNode objects = root["objects"];
@@ -56,6 +58,8 @@ std::shared_ptr<SceneLoad> Scenes::LoadInBackground(std::string name, Mode mode)
   load->allowActivation_ = false;
   return pending.emplace_back(std::move(load));
 }
+
+bool Scenes::Exists(const std::string& name) { return Assets::Contains(FileOf(name)); }
 
 const std::string& Scenes::ActiveName() { return activeName; }
 

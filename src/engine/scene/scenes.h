@@ -43,6 +43,7 @@ class Scenes {
   static void Load(std::string name, Mode mode = Mode::Single);
   /// The same with activation held until the caller allows it.
   static std::shared_ptr<SceneLoad> LoadInBackground(std::string name, Mode mode = Mode::Single);
+  static bool Exists(const std::string& name);
   /// The scene of the last single load.
   static const std::string& ActiveName();
   /// A scene will be activated without anybody's further doing.

@@ -68,6 +68,11 @@ std::unique_ptr<Pack> Pack::Open(const std::filesystem::path& file) {
   return pack;
 }
 
+std::unique_ptr<Pack> Pack::Require(const std::filesystem::path& file) {
+  if (std::unique_ptr<Pack> pack = Open(file)) return pack;
+  throw DataError(fmt::format("{}: the asset pack is missing", file.string()));
+}
+
 Pack::~Pack() {
   if (std::erase(library.packs, this) > 0) PHYSFS_unmount(mountPoint_.c_str());
   if (mapping_) munmap(mapping_, size_);

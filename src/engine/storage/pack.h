@@ -15,6 +15,8 @@ class Pack {
  public:
   /// Null when the file is missing. Throws `DataError` when it is no readable archive.
   static std::unique_ptr<Pack> Open(const std::filesystem::path& file);
+  /// The same, but a missing file throws too.
+  static std::unique_ptr<Pack> Require(const std::filesystem::path& file);
   ~Pack();
 
   bool Contains(std::string_view entry) const;
