@@ -3,7 +3,7 @@
 #include <random>
 
 #include "app/components/component_table.h"
-#include "core/scenes/build_list.h"
+#include "core/scenes/scene_field.h"
 #include "engine/platform/application.h"
 #include "engine/platform/main_loop.h"
 #include "engine/runtime.h"
@@ -17,7 +17,7 @@ int main() {
                              .seed = std::random_device()(),
                              .sound = true});
     Drov::RegisterGameComponents();
-    Engine::Scenes::Load(Drov::kBuildList.front());
+    Engine::Scenes::Load(Drov::SceneMap::SPLASH);
     Engine::RunInWindow(runtime, kTitle);
   } catch (const std::exception& error) {
     Engine::ReportFatalError(kTitle, error.what());

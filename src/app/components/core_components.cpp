@@ -1,4 +1,8 @@
 #include "app/components/component_table.h"
+#include "core/startup/splash_controller.h"
+#include "core/scenes/stage_controller.h"
+#include "core/scenes/game_completion.h"
+#include "core/scenes/game_manager.h"
 #include "core/culling/zor_cullable_monobehaviour.h"
 #include "core/culling/zor_culling_group.h"
 #include "core/pools/pool_system.h"
@@ -12,6 +16,10 @@ namespace Drov {
 using Engine::ComponentTable::Add;
 
 void RegisterCoreComponents() {
+  Add<SplashController>("SplashController");
+  Add<StageController>("StageController");
+  Add<GameCompletion>("GameCompletion");
+  Add<GameManager>("GameManager");
   Add<Zor::Culling::ZorCullableMonobehaviour>("ZorCullableMonobehaviour");
   Add<Zor::Culling::ZorCullingGroup>("ZorCullingGroup");
   Add<LevelManager>("LevelManager");

@@ -1,4 +1,8 @@
 #include "app/components/component_table.h"
+#include "map/camera/letterbox_manager.h"
+#include "map/camera/camera_reflex.h"
+#include "map/camera/camera_shake_gfx.h"
+#include "map/camera/camera_controller.h"
 #include "engine/scene/component.h"
 
 namespace Drov {
@@ -6,7 +10,10 @@ namespace Drov {
 using Engine::ComponentTable::Add;
 
 void RegisterMapComponents() {
-  // One line a component.
+  Add<LetterboxManager>("LetterboxManager");
+  Add<CameraReflex>("CameraReflex");
+  Add<CameraShakeGFX>("CameraShakeGFX");
+  Add<CameraController>("CameraController");
 }
 
 }  // namespace Drov

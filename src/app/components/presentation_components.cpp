@@ -1,4 +1,9 @@
 #include "app/components/component_table.h"
+#include "presentation/screens/transitions/intro_screen.h"
+#include "presentation/screens/transitions/loading_screen.h"
+#include "presentation/screens/transitions/fading_screen.h"
+#include "presentation/screens/transitions/flash_screen.h"
+#include "presentation/screens/director/director.h"
 #include "engine/scene/component.h"
 #include "presentation/hud/hud_controller.h"
 #include "presentation/input/input_manager.h"
@@ -28,6 +33,11 @@ namespace Drov {
 using Engine::ComponentTable::Add;
 
 void RegisterPresentationComponents() {
+  Add<IntroScreen>("IntroScreen");
+  Add<LoadingScreen>("LoadingScreen");
+  Add<FadingScreen>("FadingScreen");
+  Add<FlashScreen>("FlashScreen");
+  Add<Director>("Director");
   Add<ChangeSpriteScript>("ChangeSpriteScript");
   Add<MultiPartLayerArranger>("MultiPartLayerArranger");
   Add<OrderLayerAbove>("OrderLayerAbove");

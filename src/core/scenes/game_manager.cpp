@@ -89,9 +89,7 @@ void GameManager::RemoveInteractionDialogs() {
 }
 
 void GameManager::ResetGame() {
-  SaveLoadManager::Instance()->DeleteSave([root = Engine::Handle(this)] {
-    if (root) root->WaitAndReloadMainScene();
-  });
+  SaveLoadManager::Instance()->DeleteSave({this, [this] { WaitAndReloadMainScene(); }});
 }
 
 void GameManager::WaitAndReloadMainScene() {

@@ -1,5 +1,6 @@
 #include "presentation/input/input_locker.h"
 
+#include "core/scenes/game_manager.h"
 #include "presentation/hud/hud_controller.h"
 
 namespace Drov {
@@ -30,7 +31,7 @@ void InputLocker::RemoveEvent(const Engine::Tracked* caller) {
 
 void InputLocker::Clear() {
   lockEvents_.Clear();
-  UnlockInput(nullptr);
+  UnlockInput(GameManager::Instance());
 }
 
 }  // namespace Drov

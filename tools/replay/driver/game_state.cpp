@@ -1,0 +1,38 @@
+#include "replay/driver/game_state.h"
+
+#include "core/scenes/game_completion.h"
+#include "core/scenes/game_manager.h"
+#include "engine/scene/scenes.h"
+#include "presentation/input/input_locker.h"
+#include "presentation/screens/director/director.h"
+#include "presentation/text/localization_language.h"
+
+namespace Replay {
+
+using namespace Drov;
+using Engine::Json;
+
+Json GameState() {
+  const GameManager* root = GameManager::Instance();
+  Json state;
+  state["frame"] = Engine::Time::Frame();
+  state["scene"] = Engine::Scenes::ActiveName();
+  state["map"] = nullptr;
+  state["room"] = nullptr;
+  state["overlay"] = Director::Overlay() ? Json(Director::Overlay()->Name()) : Json();
+  state["locked"] = InputLocker::Locked();
+  state["hero"] = nullptr;
+  for (const char* list : {"enemies", "doors", "switches", "blocks", "pickups", "mines", "turrets"}) {
+    state[list] = Json::Array{};
+  }
+  state["moves"] = 0;
+  state["kills"] = 0;
+  state["zevezis"] = 0;
+  state["skills"] = Json::Array{};
+  state["completion"] = root ? root->GameCompletion()->Progress() : 0;
+  state["language"] = Engine::EnumName(LocalizationLanguage::Language());
+  state["achievements"] = Json::Array{};
+  return state;
+}
+
+}  // namespace Replay

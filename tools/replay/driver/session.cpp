@@ -1,0 +1,66 @@
+#include "replay/driver/session.h"
+
+#include <fmt/format.h>
+
+#include "app/components/component_table.h"
+#include "core/scenes/scene_field.h"
+#include "core/scenes/stage_controller.h"
+#include "core/settings/game_prefs.h"
+#include "engine/platform/application.h"
+#include "engine/platform/screen.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/template.h"
+#include "engine/scene/world.h"
+#include "engine/storage/pack.h"
+#include "map/level/map_controller.h"
+#include "replay/driver/errors.h"
+#include "replay/driver/game_state.h"
+
+namespace Replay {
+
+using namespace Drov;
+
+Session::Session(const Options& options)
+    : runtime_({.packFolder = Engine::Application::PackFolder(),
+                .dataFolder = options.dataFolder,
+                .seed = options.seed}) {
+  RegisterGameComponents();
+  Engine::Screen::SetResolution(options.width, options.height, false);
+  for (const auto& [code, tiledJson] : options.maps) ReplaceMap(code, tiledJson);
+}
+
+void Session::ReplaceMap(const std::string& code, std::string tiledJson) {
+  Engine::Assets::Override(fmt::format("assets/prefabs/dynamic/maps/{}.json", code),
+                           std::move(tiledJson));
+}
+
+void Session::Boot() { Engine::Scenes::Load(SceneMap::SPLASH); }
+void Session::OpenWorld() { Engine::Scenes::Load(SceneMap::WORLD_MAP); }
+
+void Session::OpenLevel(const std::string& code) {
+  auto* stage = Engine::World::Find<StageController>();
+  if (!stage) {
+    stage = Engine::Template::Find("system/StageController").Instantiate()->Get<StageController>();
+  }
+  GamePrefs::Pause();
+  stage->Map = code;
+  MapController::columns = 15;
+  MapController::rows = 9;
+  stage->LoadScene(SceneMap::LEVEL);
+}
+
+void Session::Step(int frames) {
+  for (int i = 0; i < frames; ++i) runtime_.Step();
+}
+
+void Session::Settle() {
+  constexpr int kPatience = 120 * Engine::Time::kStepsPerSecond;
+  for (int frames = 0; !WaitsForPlayer(); ++frames) {
+    if (frames == kPatience) {
+      throw Failure(fmt::format("the game is stuck; the input lock is held by {}", LockHolders()));
+    }
+    Step();
+  }
+}
+
+}  // namespace Replay

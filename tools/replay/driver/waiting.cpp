@@ -1,0 +1,50 @@
+#include <fmt/format.h>
+
+#include "core/save/save_load_manager.h"
+#include "core/scenes/game_manager.h"
+#include "core/scenes/stage_controller.h"
+#include "engine/input/input.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
+#include "engine/ui/controls/event_system.h"
+#include "engine/ui/controls/selectable.h"
+#include "presentation/input/input_locker.h"
+#include "presentation/screens/director/director.h"
+#include "replay/driver/game_state.h"
+
+namespace Replay {
+namespace {
+
+using namespace Drov;
+
+bool SomethingIsUnderWay() {
+  const GameManager* root = GameManager::Instance();
+  return Engine::Input::HasPendingEvents() || Engine::Scenes::IsLoading() ||
+         SaveLoadManager::IsSaving() || (root && root->StageController()->IsChangingScene());
+}
+
+/// The HUD's buttons do not count: they are there all through a turn.
+bool ScreenOffersSomething() {
+  const ScreenBehaviour* overlay = Director::Overlay();
+  if (overlay && overlay->AwaitsInput()) return true;
+  return std::ranges::any_of(Engine::EventSystem::Pressable(), [=](Engine::Selectable* control) {
+    return overlay ? control->Self()->IsWithin(overlay->Self()) : control->IsNavigable();
+  });
+}
+
+}  // namespace
+
+bool WaitsForPlayer() { return !SomethingIsUnderWay() && ScreenOffersSomething(); }
+
+std::string LockHolders() {
+  const auto components = Engine::World::FindAll<Engine::Component>(Engine::Include::Inactive);
+  std::vector<std::string> names;
+  for (const int id : InputLocker::LockEvents()) {
+    const auto holder = std::ranges::find(components, id, &Engine::Component::InstanceId);
+    names.push_back(holder == components.end() ? "something destroyed" : (*holder)->Self()->Path());
+  }
+  if (names.empty()) return InputLocker::Locked() ? "an unnamed caller" : "nobody";
+  return fmt::format("{}", fmt::join(names, ", "));
+}
+
+}  // namespace Replay

@@ -1,0 +1,48 @@
+// drov-replay: runs the real game from a script, without window or sound card.
+
+#include <iostream>
+
+#include "replay/driver/command_line.h"
+#include "replay/driver/errors.h"
+#include "replay/driver/game_state.h"
+#include "replay/driver/script.h"
+
+namespace {
+
+using namespace Replay;
+
+constexpr char kUsage[] =
+    "usage: drov-replay [--data DIR] [--map CODE=FILE]... [--device keyboard|touch|pad] "
+    "[--size WxH] [--seed N] SCRIPT";
+
+int Run(const CommandLine& line) {
+  if (line.rest.size() != 1 || line.rest[0].starts_with("--")) throw BadScript(kUsage);
+  Session session(line.options);
+  Player player(session, line.options.device);
+  Script script(session, player, std::cout);
+  try {
+    if (line.rest[0] == "-") {
+      script.Run(std::cin, "-");
+    } else {
+      script.RunFile(line.rest[0]);
+    }
+  } catch (const Failure& failure) {
+    std::cerr << failure.what() << '\n' << GameState().Dump() << '\n';
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return Run(CommandLine::Parse({argv + 1, argv + argc}));
+  } catch (const BadScript& error) {
+    std::cerr << error.what() << '\n';
+    return 2;
+  } catch (const std::exception& error) {
+    std::cerr << error.what() << '\n';
+    return 1;
+  }
+}
