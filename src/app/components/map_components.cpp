@@ -1,4 +1,5 @@
 #include "app/components/component_table.h"
+#include "map/camera/camera_player_follow.h"
 #include "map/camera/letterbox_manager.h"
 #include "map/camera/camera_reflex.h"
 #include "map/camera/camera_shake_gfx.h"
@@ -10,6 +11,7 @@ namespace Drov {
 using Engine::ComponentTable::Add;
 
 void RegisterMapComponents() {
+  Add<CameraPlayerFollow>("CameraPlayerFollow");
   Add<LetterboxManager>("LetterboxManager");
   Add<CameraReflex>("CameraReflex");
   Add<CameraShakeGFX>("CameraShakeGFX");

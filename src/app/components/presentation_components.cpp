@@ -1,4 +1,5 @@
 #include "app/components/component_table.h"
+#include "presentation/platform/platform_manager.h"
 #include "presentation/screens/transitions/intro_screen.h"
 #include "presentation/screens/transitions/loading_screen.h"
 #include "presentation/screens/transitions/fading_screen.h"
@@ -33,6 +34,7 @@ namespace Drov {
 using Engine::ComponentTable::Add;
 
 void RegisterPresentationComponents() {
+  Add<PlatformManager>("PlatformManager");
   Add<IntroScreen>("IntroScreen");
   Add<LoadingScreen>("LoadingScreen");
   Add<FadingScreen>("FadingScreen");

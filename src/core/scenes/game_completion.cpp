@@ -2,6 +2,7 @@
 
 #include "core/save/game_save.h"
 #include "core/utils/utils_functions.h"
+#include "turn/grid/interactions_manager.h"
 
 namespace Drov {
 
@@ -17,7 +18,8 @@ float GameCompletion::Progress() const {
   const auto levels = std::ranges::count_if(save.MissionStats, [](const MissionStats& stats) {
     return stats.completed && !UtilsFunctions::StringStartsWith(stats.missionMap, "1");
   });
-  const int zevezis = 0;
+  InteractionsManager* grid = InteractionsManager::Instance();
+  const int zevezis = grid ? grid->ItemManager().ElementCount() : 0;
   return levelCompletionWeight_ * static_cast<float>(levels) +
          shrineCompletionWeight_ * static_cast<float>(save.Skills.size()) +
          zeveziCountWeight_ * static_cast<float>(zevezis) +

@@ -64,7 +64,8 @@ void StageController::PostFade() {
 }
 
 void StageController::UnloadMapPacks() {
-  AssetBundleManager::UnloadCurrentMap(false);
+  const MapController* map = MapController::Instance();
+  AssetBundleManager::UnloadCurrentMap(map && map->CurrentMapIsShrine());
 }
 
 }  // namespace Drov
