@@ -1,14 +1,14 @@
 #include "app/components/component_table.h"
-#include "core/startup/splash_controller.h"
-#include "core/scenes/stage_controller.h"
-#include "core/scenes/game_completion.h"
-#include "core/scenes/game_manager.h"
 #include "core/culling/zor_cullable_monobehaviour.h"
 #include "core/culling/zor_culling_group.h"
 #include "core/pools/pool_system.h"
 #include "core/save/play_time_manager.h"
 #include "core/save/save_load_manager.h"
+#include "core/scenes/game_completion.h"
+#include "core/scenes/game_manager.h"
 #include "core/scenes/level_manager.h"
+#include "core/scenes/stage_controller.h"
+#include "core/startup/splash_controller.h"
 #include "core/utils/level_layer_arranger.h"
 
 namespace Drov {

@@ -1,10 +1,10 @@
 #include "app/components/component_table.h"
+#include "engine/scene/component.h"
+#include "map/camera/camera_controller.h"
 #include "map/camera/camera_player_follow.h"
-#include "map/camera/letterbox_manager.h"
 #include "map/camera/camera_reflex.h"
 #include "map/camera/camera_shake_gfx.h"
-#include "map/camera/camera_controller.h"
-#include "engine/scene/component.h"
+#include "map/camera/letterbox_manager.h"
 
 namespace Drov {
 

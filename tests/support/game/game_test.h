@@ -1,9 +1,9 @@
 #pragma once
 
+#include <sstream>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <sstream>
 
 #include "replay/driver/script.h"
 #include "support/game/room_sketch.h"

@@ -11,10 +11,22 @@ std::string TiledMap(std::vector<std::string> rows, Legend legend,
   constexpr int kTile = 32;
   constexpr int kWall = 10;
   constexpr int kFloor = 1;
-  legend.insert({{'H', {3}}, {'O', {4}}, {'D', {5, R"("id": "1")"}}, {'K', {6}},
-                 {'F', {4, R"("final": "true")"}}, {'k', {16}}, {'s', {15, R"("type": "0")"}},
-                 {'z', {8}}, {'c', {22}}, {'b', {9}}, {'x', {17}}, {'=', {19}}, {'C', {21}},
-                 {'w', {23}}, {'m', {13}}, {'t', {20}}});
+  legend.insert({{'H', {3}},
+                 {'O', {4}},
+                 {'D', {5, R"("id": "1")"}},
+                 {'K', {6}},
+                 {'F', {4, R"("final": "true")"}},
+                 {'k', {16}},
+                 {'s', {15, R"("type": "0")"}},
+                 {'z', {8}},
+                 {'c', {22}},
+                 {'b', {9}},
+                 {'x', {17}},
+                 {'=', {19}},
+                 {'C', {21}},
+                 {'w', {23}},
+                 {'m', {13}},
+                 {'t', {20}}});
   const std::size_t width = rows[0].size();
   while (rows.size() % 9 != 0) rows.emplace_back(width, '#');
 

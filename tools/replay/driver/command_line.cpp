@@ -1,9 +1,9 @@
 #include "replay/driver/command_line.h"
 
-#include <fmt/format.h>
-
 #include <fstream>
 #include <sstream>
+
+#include <fmt/format.h>
 
 #include "replay/driver/errors.h"
 #include "replay/driver/script.h"
@@ -13,7 +13,8 @@ namespace {
 
 std::pair<std::string, std::string> Split(const std::string& text, char separator) {
   const std::size_t at = text.find(separator);
-  if (at == std::string::npos) throw BadScript(fmt::format("\"{}\" lacks a \"{}\"", text, separator));
+  if (at == std::string::npos)
+    throw BadScript(fmt::format("\"{}\" lacks a \"{}\"", text, separator));
   return {text.substr(0, at), text.substr(at + 1)};
 }
 

@@ -22,7 +22,8 @@ Json GameState() {
   state["overlay"] = Director::Overlay() ? Json(Director::Overlay()->Name()) : Json();
   state["locked"] = InputLocker::Locked();
   state["hero"] = nullptr;
-  for (const char* list : {"enemies", "doors", "switches", "blocks", "pickups", "mines", "turrets"}) {
+  for (const char* list :
+       {"enemies", "doors", "switches", "blocks", "pickups", "mines", "turrets"}) {
     state[list] = Json::Array{};
   }
   state["moves"] = 0;

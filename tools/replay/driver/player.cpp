@@ -1,8 +1,8 @@
 #include "replay/driver/player.h"
 
-#include <fmt/format.h>
-
 #include <array>
+
+#include <fmt/format.h>
 
 #include "engine/input/input.h"
 #include "engine/platform/screen.h"

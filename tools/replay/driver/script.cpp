@@ -1,10 +1,10 @@
 #include "replay/driver/script.h"
 
-#include <fmt/format.h>
-
 #include <charconv>
 #include <fstream>
 #include <sstream>
+
+#include <fmt/format.h>
 
 #include "core/save/save_load_manager.h"
 #include "engine/input/input.h"
@@ -73,7 +73,8 @@ void Expect(const std::string& pointer, const std::string& text) {
 /// A setting answers only when it is asked for in its own type.
 Json Stored(const std::string& key) {
   if (!Settings::Has(key)) return nullptr;
-  if (const int number = Settings::GetInt(key, 0); number == Settings::GetInt(key, 1)) return number;
+  if (const int number = Settings::GetInt(key, 0); number == Settings::GetInt(key, 1))
+    return number;
   if (const float number = Settings::GetFloat(key, NAN); !std::isnan(number)) return number;
   return Settings::GetString(key);
 }
@@ -187,8 +188,7 @@ void Script::RunCommand(const std::string& command, Words& words,
          Settings::SetString(key, words.Rest());
          Settings::Save();
        }},
-      {"stored", false,
-       [&] { Answer(Stored(words.Next()).Dump()); }},
+      {"stored", false, [&] { Answer(Stored(words.Next()).Dump()); }},
       {"resave", false, Drov::SaveLoadManager::Resave},
       {"include", false, [&] { RunFile(file.parent_path() / words.Next()); }},
   };

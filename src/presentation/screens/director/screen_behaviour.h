@@ -10,7 +10,8 @@ namespace Drov::inline Screen {
 
 /// The named parameters of one showing of a screen.
 using ScreenParms =
-    std::map<std::string, std::variant<bool, int, float, std::string, Engine::Handle<Engine::Component>>>;
+    std::map<std::string,
+             std::variant<bool, int, float, std::string, Engine::Handle<Engine::Component>>>;
 
 /// Base of every screen that the director shows.
 class ScreenBehaviour : public BaseComponent {

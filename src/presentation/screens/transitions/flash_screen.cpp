@@ -27,7 +27,8 @@ void FlashScreen::Awake() { childImage_ = Self()->Child(0)->Get<Engine::Image>()
 
 void FlashScreen::Show() {
   if (GameGlobalVariables::isPaused) return;
-  const auto kind = std::ranges::find(flashProperties_, Parm<std::string>("Name"), &FlashOptions::Name);
+  const auto kind =
+      std::ranges::find(flashProperties_, Parm<std::string>("Name"), &FlashOptions::Name);
   if (kind != flashProperties_.end()) currentFlash_ = *kind;
   Self()->SetActive(true);
 }
