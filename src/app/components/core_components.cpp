@@ -1,6 +1,8 @@
 #include "app/components/component_table.h"
 #include "core/culling/zor_cullable_monobehaviour.h"
 #include "core/culling/zor_culling_group.h"
+#include "core/culling/zor_culling_group_manager.h"
+#include "core/culling/zor_culling_hack.h"
 #include "core/pools/pool_system.h"
 #include "core/save/play_time_manager.h"
 #include "core/save/save_load_manager.h"
@@ -20,6 +22,8 @@ void RegisterCoreComponents() {
   Add<StageController>("StageController");
   Add<GameCompletion>("GameCompletion");
   Add<GameManager>("GameManager");
+  Add<Zor::Culling::ZorCullingGroupManager>("ZorCullingGroupManager");
+  Add<Zor::Culling::ZorCullingHack>("ZorCullingHack");
   Add<Zor::Culling::ZorCullableMonobehaviour>("ZorCullableMonobehaviour");
   Add<Zor::Culling::ZorCullingGroup>("ZorCullingGroup");
   Add<LevelManager>("LevelManager");
