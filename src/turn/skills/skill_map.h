@@ -4,7 +4,7 @@
 
 namespace Drov {
 
-/// The values are stored.
+/// The values are stored in the saved game.
 ENGINE_ENUM(SkillMap, GLOBAL_STUN, HEALING, NINJA_SUIT, RETURN_DMG, REGEN, SHIELD, SHURIKEN);
 
 }  // namespace Drov
