@@ -21,11 +21,7 @@ int Run(const CommandLine& line) {
   Player player(session, line.options.device);
   Script script(session, player, std::cout);
   try {
-    if (line.rest[0] == "-") {
-      script.Run(std::cin, "-");
-    } else {
-      script.RunFile(line.rest[0]);
-    }
+    script.RunFile(line.rest[0]);
   } catch (const Failure& failure) {
     std::cerr << failure.what() << '\n' << GameState().Dump() << '\n';
     return 1;
@@ -35,14 +31,4 @@ int Run(const CommandLine& line) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  try {
-    return Run(CommandLine::Parse({argv + 1, argv + argc}));
-  } catch (const BadScript& error) {
-    std::cerr << error.what() << '\n';
-    return 2;
-  } catch (const std::exception& error) {
-    std::cerr << error.what() << '\n';
-    return 1;
-  }
-}
+int main(int argc, char** argv) { return CommandLine::Main(argc, argv, Run); }

@@ -1,6 +1,7 @@
 #include "replay/driver/command_line.h"
 
 #include <fstream>
+#include <iostream>
 #include <sstream>
 
 #include <fmt/format.h>
@@ -54,6 +55,18 @@ const std::map<std::string_view, void (*)(Options&, const std::string&)> kReader
 };
 
 }  // namespace
+
+int CommandLine::Main(int argc, char** argv, int (*run)(const CommandLine&)) {
+  try {
+    return run(Parse({argv + 1, argv + argc}));
+  } catch (const BadScript& error) {
+    std::cerr << error.what() << '\n';
+    return 2;
+  } catch (const std::exception& error) {
+    std::cerr << error.what() << '\n';
+    return 1;
+  }
+}
 
 CommandLine CommandLine::Parse(std::span<char* const> arguments) {
   CommandLine line;

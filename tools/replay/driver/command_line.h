@@ -13,6 +13,9 @@ struct CommandLine {
   /// Throws `BadScript`.
   static CommandLine Parse(std::span<char* const> arguments);
 
+  /// A tool's `main`: prints what `run` throws, and makes the exit status of it.
+  static int Main(int argc, char** argv, int (*run)(const CommandLine&));
+
   Options options;
   std::vector<std::string> rest;
 };

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 
 #include <fmt/format.h>
@@ -35,24 +36,6 @@ std::string WithoutComment(const std::string& line) {
     }
   }
   return line;
-}
-
-/// Follows a JSON pointer; null when it leads nowhere.
-const Json* Follow(const Json& root, const std::string& pointer) {
-  if (!pointer.starts_with('/')) throw BadScript("a pointer begins with \"/\"");
-  const Json* value = &root;
-  std::istringstream steps(pointer.substr(1));
-  for (std::string step; value && std::getline(steps, step, '/');) {
-    const Json::Array* items = value->AsArray();
-    std::size_t index = 0;
-    const char* end = step.data() + step.size();
-    if (items && !step.empty() && std::from_chars(step.data(), end, index).ptr == end) {
-      value = index < items->size() ? &(*items)[index] : nullptr;
-    } else {
-      value = value->Find(step);
-    }
-  }
-  return value;
 }
 
 void Expect(const std::string& pointer, const std::string& text) {
@@ -115,6 +98,23 @@ class Script::Words {
   std::istringstream stream_;
 };
 
+const Json* Follow(const Json& root, const std::string& pointer) {
+  if (!pointer.starts_with('/')) throw BadScript("a pointer begins with \"/\"");
+  const Json* value = &root;
+  std::istringstream steps(pointer.substr(1));
+  for (std::string step; value && std::getline(steps, step, '/');) {
+    const Json::Array* items = value->AsArray();
+    std::size_t index = 0;
+    const char* end = step.data() + step.size();
+    if (items && !step.empty() && std::from_chars(step.data(), end, index).ptr == end) {
+      value = index < items->size() ? &(*items)[index] : nullptr;
+    } else {
+      value = value->Find(step);
+    }
+  }
+  return value;
+}
+
 double ParseNumber(const std::string& text, double lowest, double highest) {
   double number = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
@@ -125,6 +125,7 @@ double ParseNumber(const std::string& text, double lowest, double highest) {
 }
 
 void Script::RunFile(const std::filesystem::path& file) {
+  if (file == "-") return Run(std::cin, file);
   std::ifstream lines(file);
   if (!lines || std::filesystem::is_directory(file)) {
     throw BadScript(fmt::format("cannot read the script {}", file.string()));

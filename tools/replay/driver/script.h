@@ -4,6 +4,7 @@
 #include <iosfwd>
 #include <string>
 
+#include "engine/data/json.h"
 #include "replay/driver/player.h"
 
 namespace Replay {
@@ -15,6 +16,7 @@ class Script {
   Script(Session& session, Player& player, std::ostream& answers)
       : session_(session), player_(player), answers_(answers) {}
 
+  /// "-" stands for standard input.
   void RunFile(const std::filesystem::path& file);
   /// `file` is what errors call it, and what `include` starts from.
   void Run(std::istream& lines, const std::filesystem::path& file);
@@ -32,6 +34,8 @@ class Script {
   int depth_ = 0;
 };
 
+/// Follows a JSON pointer; null when it leads nowhere.
+const Engine::Json* Follow(const Engine::Json& root, const std::string& pointer);
 /// Throws `BadScript` unless the whole text is a number within the bounds.
 double ParseNumber(const std::string& text, double lowest, double highest);
 
