@@ -1,6 +1,5 @@
 #pragma once
 
-#include <span>
 #include <vector>
 
 #include "core/entities/animated_entity.h"
@@ -15,9 +14,6 @@ class ParticleSystem;
 namespace Drov {
 
 class MultiPartLayerArranger;
-inline namespace Player {
-class PlayerController;
-}
 
 inline namespace Enemy {
 
@@ -140,9 +136,6 @@ class EnemyBehaviour : public AnimatedEntity {
  protected:
   using Sounds = std::vector<SoundClip>;
 
-  static PlayerController* Hero();
-  static void PlayOneOf(std::span<const SoundClip> sounds);
-
   /// For the calculation and the turn's end.
   void ReportReady();
   /// For the move. A walk that outlasts its phase does not count for a later one.
@@ -229,6 +222,8 @@ class EnemyBehaviour : public AnimatedEntity {
 
  private:
   void SetUpCharacter();
+  template <class Function>
+  void ForEachBodySprite(Function function);
   void StepToNextCell(float seconds, bool setReady);
   void ShowDamage(int damageValue, AttackType attackType, bool stun);
   bool IsOnLastHealthPoint() const { return maxHealth_ > 1 && healthPoints_ == 1; }
@@ -244,7 +239,6 @@ class EnemyBehaviour : public AnimatedEntity {
   /// The length of the death clip; 0 without one.
   float deathAnimationLength_ = 0;
   Engine::RoutineHandle redPulse_;
-  Engine::RoutineHandle crumbling_;
   Engine::Handle<Engine::Animator> stunAnimator_;
   Engine::Handle<Engine::Object> ashpileInstance_;
   Engine::Handle<Engine::Object> slashObject_;

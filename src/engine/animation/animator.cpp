@@ -191,6 +191,17 @@ float Animator::CurrentLength() const {
   return layer.states[layer.FindState(CurrentState()).value_or(0)].clip.length;
 }
 
+std::vector<float> Animator::ClipLengths(std::string_view word) const {
+  std::vector<float> lengths;
+  if (!graph_) return lengths;
+  for (const AnimatorGraph::Layer& layer : graph_->layers) {
+    for (const AnimatorGraph::State& state : layer.states) {
+      if (state.name.find(word) != std::string::npos) lengths.push_back(state.clip.length);
+    }
+  }
+  return lengths;
+}
+
 void Animator::Advance(float seconds) {
   for (Playback& playback : Layers()) {
     if (Self()->ActiveInHierarchy()) playback.Advance(seconds);

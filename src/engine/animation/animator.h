@@ -45,6 +45,8 @@ class Animator : public Component {
   std::string_view CurrentState() const;
   float NormalizedTime() const;
   float CurrentLength() const;
+  /// Of the clips whose names contain that word, in the graph's order.
+  std::vector<float> ClipLengths(std::string_view word) const;
 
   /// May be negative.
   float Speed() const { return speed_; }

@@ -51,7 +51,7 @@ struct FourWayAttackUtils {
                                             int damageValue);
 
   /// Shows a pooled effect on every cell of the four arms, wave by wave, and takes them all back
-  /// after `destroyTime`. The effects are turned to point outwards, from pointing right.
+  /// after `destroyTime`.
   static void CreateGFXTiles(GridPosition fromPos, PoolMap horizontalPoolObject,
                              PoolMap verticalPoolObject, const ObstacleBounds& bounds,
                              float destroyTime, float spawnTimeBetweenWaves);
