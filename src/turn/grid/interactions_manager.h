@@ -96,6 +96,7 @@ class InteractionsManager : public Singleton<InteractionsManager> {
   // Enemies (grid/enemy_registry.cpp)
 
   void AddEnemy(ObjectRecord obj) { enemiesProperties_.push_back(std::move(obj)); }
+  void RemoveEnemy(const ObjectRecord& obj) { std::erase(enemiesProperties_, obj); }
   /// The dead ones too.
   const RecordList& GetEnemies() const { return enemiesProperties_; }
   /// The behaviours of those that still have their object.
