@@ -133,6 +133,7 @@ void Animator::Describe(Fields<Animator>& fields) {
       .Add("clock", &Animator::clock_)
       .Add("fireEvents", &Animator::fireEvents_)
       .Add("startTime", &Animator::startTime_)
+      .Animatable("state", &Animator::StateName, &Animator::PlayFromStart)
       .Action<std::string>("Play", [](Animator& a, const std::string& state) { a.Play(state); })
       .Action<std::string>("Set", [](Animator& a, const std::string& n) { a.SetBool(n, true); })
       .Action<std::string>("Clear", [](Animator& a, const std::string& n) { a.SetBool(n, false); });

@@ -64,6 +64,9 @@ class Animator : public Component {
   class Playback;
 
   std::vector<Playback>& Layers();
+  /// The track "state", by which another animator's clip directs this one.
+  std::string StateName() const { return std::string(CurrentState()); }
+  void PlayFromStart(const std::string& state) { Play(state); }
   /// Binds the calls that an event stands for.
   std::vector<std::function<void()>> Receivers(const std::string& event,
                                                const Json& argument) const;

@@ -43,7 +43,8 @@ Json ReadWithBase(const std::string& file, int depth) {
   if (depth == kMaxInheritance) node.Fail("animators extend each other in a circle");
 
   Json base = ReadWithBase(FileOf(node["extends"].Text()), depth + 1);
-  if (node.Has("transitions") && base["transitions"].AsArray()) {
+  const Json* transitions = own.Find("transitions");
+  if (transitions && !transitions->IsNull() && base["transitions"].AsArray()) {
     Json::Array all = node["transitions"].Items();
     std::ranges::copy(*base["transitions"].AsArray(), std::back_inserter(all));
     own["transitions"] = std::move(all);

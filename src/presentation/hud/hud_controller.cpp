@@ -1,21 +1,46 @@
 #include "presentation/hud/hud_controller.h"
 
+#include "presentation/hud/hud_health.h"
+#include "presentation/hud/hud_items.h"
+#include "presentation/input/input_locker.h"
+#include "presentation/input/input_manager.h"
+#include "presentation/screens/director/director.h"
 #include "turn/hero/player_controller.h"
 
 namespace Drov::inline HUD {
 
 void HUDController::Describe(Engine::Fields<HUDController>& fields) {
-  fields.Add("HUDTransform", &HUDController::hudTransform_)
-      .Add("mobileButtons", &HUDController::mobileButtons_);
+  fields.Add("healthController", &HUDController::healthController_)
+      .Add("bossHealthController", &HUDController::bossHealthController_)
+      .Add("itemsController", &HUDController::itemsController_)
+      .Add("tipsController", &HUDController::tipsController_)
+      .Add("HUDZeveziCounter", &HUDController::zeveziCounter_)
+      .Add("HUDTransform", &HUDController::hudTransform_)
+      .Add("HUDHacks", &HUDController::hudHacks_)
+      .Add("mobileButtons", &HUDController::mobileButtons_)
+      .Action("OpenPause", [](HUDController&) { OpenPause(); });
 }
 
 void HUDController::OnEnable() {
   PlayerController::OnPlayerDeath.Subscribe(this, &HUDController::DisableMobileButtons);
 }
 
+void HUDController::Update() {
+  const InputManager* input = InputManager::Instance();
+  if (input && input->PlayerActions().Start.WasPressed()) OpenPause();
+}
+
 void HUDController::OnDisable() { PlayerController::OnPlayerDeath.Unsubscribe(this); }
 
-void HUDController::Update() {}
+HUDHealth* HUDController::HealthController() const { return healthController_; }
+
+Engine::Object* HUDController::BossHealthControllerTransform() const {
+  return bossHealthController_->Self();
+}
+
+void HUDController::OpenPause() {
+  if (!InputLocker::Locked() && !Director::Overlay()) Director::ShowOverlay(DirectorMap::PAUSE);
+}
 
 void HUDController::HideHUDWithPriority(const Engine::Tracked* caller) {
   if (hudEvents_.Add(caller)) HideHUD();
@@ -37,6 +62,39 @@ void HUDController::ClearHUD() {
 
 void HUDController::SetMobileButtonsActive(bool value) {
   if (mobileButtons_) mobileButtons_->SetActive(value);
+}
+
+void HUDController::SetupLife(int maxHealth) {
+  if (healthController_) healthController_->Setup(maxHealth);
+}
+
+void HUDController::AddLife() { healthController_->Increase(); }
+void HUDController::RemoveLife() { healthController_->Decrease(); }
+void HUDController::SetLives(int count) { healthController_->SetLives(count); }
+
+void HUDController::SetupBossHealth(HUDTextMap bossNameEntry, int maxHealth,
+                                    Engine::Sprite emptyIconSprite, Engine::Sprite fullIconSprite) {
+  bossHealthController_->Setup(bossNameEntry, maxHealth, emptyIconSprite, fullIconSprite);
+}
+
+void HUDController::AddBossLife(int count) {
+  for (int i = 0; i < count; ++i) bossHealthController_->Increase();
+}
+
+void HUDController::RemoveBossLife(int count) {
+  for (int i = 0; i < count; ++i) bossHealthController_->Decrease();
+}
+
+void HUDController::ShowBossLife() { BossHealthControllerTransform()->Parent()->SetActive(true); }
+void HUDController::HideBossLife() { BossHealthControllerTransform()->Parent()->SetActive(false); }
+
+void HUDController::AddKey() { itemsController_->AddKey(); }
+void HUDController::RemoveKey() { itemsController_->RemoveKey(); }
+
+void HUDController::Clear() {
+  zeveziCounter_->UpdateCount();
+  zeveziCounter_->Hide();
+  itemsController_->Clear();
 }
 
 }  // namespace Drov::inline HUD

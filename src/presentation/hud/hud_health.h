@@ -2,6 +2,7 @@
 
 #include "core/framework/base_component.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/template.h"
 #include "presentation/text/hud_text_map.h"
 
 namespace Engine {
@@ -49,6 +50,8 @@ class HUDHealthDynamic : public HUDHealth {
              Engine::Sprite fullIconSprite);
 
  private:
+  /// What the first slot is made from.
+  Engine::Template heart_;
   Engine::Handle<Engine::Text> textComponent_;
 };
 

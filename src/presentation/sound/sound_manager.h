@@ -75,6 +75,8 @@ class SoundManager : public Singleton<SoundManager> {
   void ChangeThemeVolume(float volume, float fadeDuration);
   void ChangeThemeVolume(SoundClip clip);
   Engine::AudioClip GetTheme() const { return themeSource_->Clip(); }
+  /// The ordinary level of the current theme, as a share of the music volume.
+  float ThemeClipVolume() const { return themeSourceClip_.Volume; }
 
   // Ambience
 

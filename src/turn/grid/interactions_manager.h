@@ -172,6 +172,11 @@ class InteractionsManager : public Singleton<InteractionsManager> {
   /// The hero's move ends on a position trigger that is still to fire.
   bool WillInteractWithTrigger() const { return willInteractWithTrigger_; }
   void SetWillInteractWithTrigger(bool will) { willInteractWithTrigger_ = will; }
+  /// Says how the tutorial popup that is showing gets closed.
+  void SetCurrentPopup(Callback close) { currentPopup_ = std::move(close); }
+  void CloseCurrentPopup() {
+    if (const Callback close = std::exchange(currentPopup_, nullptr)) close();
+  }
   std::vector<TriggerState>& getTriggers() { return triggers_; }
   std::vector<SecretAreaState>& GetSecretAreaStates() { return secretAreaStates_; }
   /// False, changing nothing, once an area has been entered in this turn.
@@ -250,6 +255,7 @@ class InteractionsManager : public Singleton<InteractionsManager> {
   RecordList switchProperties_;
   RecordList collectibleProperties_;
   std::vector<Engine::Handle<CheckpointElement>> checkpoints_;
+  Callback currentPopup_;
   int nextSequencialSwitch_ = 0;
   bool insideCameraArea_ = false;
   bool doorsLockedCombat_ = false;

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <map>
+
+#include "core/framework/singleton.h"
+#include "presentation/text/hud_text_map.h"
+
+namespace Drov::inline HUD {
+
+/// Shows short messages from the pool `POPUP_TEXT`, each text at most once at a time.
+class PopupMessenger : public Singleton<PopupMessenger> {
+ public:
+  void ShowPopup(HUDTextMap textEntry);
+  /// `delay` is in seconds of game time.
+  void ShowPopupAndAutoHide(HUDTextMap textEntry, float delay);
+  void HidePopup(HUDTextMap textEntry);
+
+ private:
+  std::map<HUDTextMap, Engine::Handle<Engine::Object>> activePopups_;
+};
+
+}  // namespace Drov::inline HUD

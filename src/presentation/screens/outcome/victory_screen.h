@@ -1,0 +1,54 @@
+#pragma once
+
+#include <vector>
+
+#include "presentation/screens/director/screen_behaviour.h"
+#include "presentation/sound/sound_clip.h"
+
+namespace Engine {
+class Animator;
+class Button;
+}  // namespace Engine
+
+namespace Drov::inline Screen {
+
+/// The end of a level: a star for each mission, and then the way on.
+///
+/// Parameter: "showStars" (bool).
+class VictoryScreen : public ScreenBehaviour {
+ public:
+  static void Describe(Engine::Fields<VictoryScreen>& fields);
+
+  void Show() override;
+  /// Takes only the button away: the screen stays while the scene fades.
+  void Hide() override;
+  void OnDisable() override;
+
+  void ButtonPressed() const;
+
+ protected:
+  void ShowScreen();
+  /// Shows the button until it is pressed. Meanwhile a tap anywhere presses it.
+  void EnableButton(Engine::Button* button);
+  Engine::Button* FirstButton() const;
+
+ private:
+  using Stars = std::vector<Engine::Handle<Engine::Animator>>;
+
+  /// Gives those that this run has earned.
+  Stars BuildStars() const;
+  Engine::Routine FillStars(Stars stars);
+  void Withdraw(Engine::Button* button);
+
+  /// Seconds between two stars.
+  float starsTime_ = 0;
+  SoundClip starAudio_, victoryBtnGoAudio_;
+  /// Played in the silence that the victory makes.
+  SoundClip jingle_;
+  Engine::Handle<Engine::Button> firstButton_;
+  Engine::Handle<Engine::Object> starsParent_;
+
+  Engine::Handle<Engine::Button> nextButton_;
+};
+
+}  // namespace Drov::inline Screen
