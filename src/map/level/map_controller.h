@@ -140,6 +140,7 @@ class MapController : public Singleton<MapController> {
   /// The door of that id is built open from now on.
   void DoorOpened(const std::string& id);
   const std::vector<std::string>& DoorsOpen() const { return doorsOpen_; }
+  bool IsDoorOpened(const std::optional<std::string>& id) const;
   /// Shows that the key doors will open.
   void UnlockDoors();
 
@@ -169,6 +170,7 @@ class MapController : public Singleton<MapController> {
   SerializableCheckpoints& Checkpoints() const { return *checkpoints_; }
   /// Its state is `None` until one is reached.
   const CheckpointStateSerializable& LastCheckpoint() const { return *lastCheckpoint_; }
+  bool HasCheckpoint() const { return lastCheckpoint_->State != CheckpointState::None; }
   void SetLastCheckpoint(SharedCheckpoint checkpoint) { lastCheckpoint_ = std::move(checkpoint); }
   void UpdateSaveGame();
   /// Stores the Zevezis and the statistics, leaving the stored checkpoint as it is.
@@ -192,15 +194,18 @@ class MapController : public Singleton<MapController> {
   Engine::Routine OnLoadFinishCoroutine();
   void InitialClear();
   void Clear();
+  /// For a save's completion, which may come as the scene ends.
+  Callback WhileAlive(Callback step) const;
 
   // Once a map
   bool ReadMap();
+  void CheckMap() const;
   void AbandonLevel();
   void InitialLoadMap();
   void HandleMapElementsEvents();
   void DropProgressThatDoesNotFit(GameSave& save) const;
   void LoadProgress(GameSave& save);
-  void LoadItems(const GameSave& save) const;
+  void EnterStage(GameSave& save);
   void LoadMissionStats(GameSave& save);
   void UpdateMissions();
   std::optional<int> FindStartingRoom() const;
@@ -216,6 +221,7 @@ class MapController : public Singleton<MapController> {
   void InstantiateBlockTile(int x, int y);
   void AddElements();
   void AddElement(const std::shared_ptr<const ObjectMap>& object);
+  GridPosition CellOf(const ObjectMap& object) const;
   /// False for what does not belong on the grid.
   bool RegisterElement(const ObjectRecord& record);
   void RegisterDoor(const ObjectRecord& record);
@@ -224,6 +230,8 @@ class MapController : public Singleton<MapController> {
   bool IsWall(int room, GridPosition cell) const;
 
   // Changing rooms
+  /// How far the camera goes on each side of the black: towards the door, and on into the room.
+  Engine::Vec2 RoomChangeSlide() const { return enteredDoorDirection_.ToVector() * -2; }
   Engine::Tween SlideCamera(float delay) const;
   void FinishedTransition(const std::string& mapParam, int roomParam, GridPosition currentPos);
   void RepositionPlayer(GridPosition currentPos);
@@ -231,8 +239,9 @@ class MapController : public Singleton<MapController> {
   void CancelRoomChange();
 
   // Restarting
-  void AfterLoadOnElementPick(GameSave save);
+  static void AfterLoadOnElementPick(GameSave save);
   void RestoreFromCheckpoint();
+  void ForgetCheckpoint();
   void ResetLevel();
   void ResetLevelInfo();
 

@@ -88,6 +88,7 @@ class InteractionsManager : public Singleton<InteractionsManager> {
   ObjectRecord GetNextObstacleToDirection(
       GridPosition direction, GridPosition fromPosition, bool includeLowWall,
       std::span<const GridPosition> excludingPositions = {}) const;
+  static bool IsActiveObstacle(const ObjectProperties& obj);
   static bool IsValidObstacleEntity(const ObjectProperties& obj, bool includeLowWall,
                                     std::span<const GridPosition> excludingPositions = {});
   /// Strictly between two cells of one row or column. Low walls do not count.

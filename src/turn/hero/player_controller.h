@@ -92,6 +92,8 @@ class PlayerController : public AnimatedEntity {
   void VerifyCollectibles();
   /// Goes through an open door beside the hero.
   void ActionDoor();
+  /// An automatic door is about to take the hero through.
+  bool IsEnteringAutoDoor() const { return autoDoorsOpening_ > 0; }
   /// The door beside the hero after the last move, or null.
   DoorBehaviour* LastDoor() const;
   void SetLastDoor(DoorBehaviour* door);
@@ -172,6 +174,11 @@ class PlayerController : public AnimatedEntity {
     bool canMove = true;
   };
 
+  /// A hero need not have every piece of gear.
+  static void Show(Engine::Object* gear, bool shown) {
+    if (gear) gear->SetActive(shown);
+  }
+
   // Input
   void ReadInput();
   void CastPressedSkills() const;
@@ -251,6 +258,7 @@ class PlayerController : public AnimatedEntity {
   bool willSlashEnemy_ = false;
   /// False until the hero has moved in this room, or the door just entered would lead back.
   bool canEnterAutoDoor_ = false;
+  int autoDoorsOpening_ = 0;
   Engine::Handle<DoorBehaviour> lastDoor_;
   Engine::Handle<DoorBehaviour> lastDoorOpen_;
 

@@ -1,0 +1,41 @@
+#include "core/scenes/shortcuts.h"
+
+#include "presentation/screens/director/director.h"
+#include "core/scenes/game_manager.h"
+#include "presentation/hud/hud_controller.h"
+#include "turn/grid/interactions_manager.h"
+#include "core/scenes/level_manager.h"
+#include "map/level/map_controller.h"
+#include "turn/hero/player_controller.h"
+#include "presentation/sound/sound_manager.h"
+
+namespace Drov {
+
+PlayerController* Hero() {
+  const GameManager* game = GameManager::Instance();
+  return game && game->LevelManager() ? game->LevelManager()->Player.Get() : nullptr;
+}
+
+bool OnWorldMap() {
+  const GameManager* game = GameManager::Instance();
+  return game && game->IsWorldMap();
+}
+
+MapController& Level() { return *MapController::Instance(); }
+LevelManager& LevelHolder() { return *GameManager::Instance()->LevelManager(); }
+InteractionsManager& Grid() { return *InteractionsManager::Instance(); }
+HUDController& Hud() { return *HUDController::Instance(); }
+
+EffectSoundSource* PlaySound(const SoundClip& clip) {
+  return SoundManager::Instance()->PlaySound(clip);
+}
+
+EffectSoundSource* PlayRandomSound(std::span<const SoundClip> clips) {
+  return SoundManager::Instance()->PlayRandomSound(clips);
+}
+
+void ShowFlash(std::string_view kind) {
+  Director::ShowOverlay(DirectorMap::FLASH_SCREEN, std::string(kind));
+}
+
+}  // namespace Drov

@@ -1,0 +1,46 @@
+// What the turn and the hero ask of the level controller.
+
+#include "core/scenes/shortcuts.h"
+#include "core/tiled/element_codes.h"
+#include "map/camera/camera_controller.h"
+#include "turn/doors/door_behaviour.h"
+#include "enemies/common/enemy_behaviour.h"
+#include "turn/grid/interactions_manager.h"
+#include "map/level/map_controller.h"
+
+namespace Drov::inline Map {
+
+void MapController::FinishTurn() {
+  for (EnemyBehaviour* enemy : Grid().AllEnemies()) enemy->FinishTurn();
+}
+
+bool MapController::AllEnemiesFinishedTurn() const {
+  return std::ranges::none_of(Grid().GetEnemies(), [](const ObjectRecord& record) {
+    const auto* enemy = ComponentOf<EnemyBehaviour>(*record);
+    return enemy && enemy->IsActive() && (enemy->WillHitPlayer() || enemy->IsAttacking());
+  });
+}
+
+void MapController::WrongWay() {
+  if (OnWorldMap()) return;
+  CameraController* camera = CameraController::Instance();
+  camera->ShakeCamera(camera->WrongWayShake);
+  PlaySound(wrongWaySFX_);
+}
+
+void MapController::DoorOpened(const std::string& id) {
+  if (!IsDoorOpened(id)) doorsOpen_.push_back(id);
+}
+
+bool MapController::IsDoorOpened(const std::optional<std::string>& id) const {
+  return id && std::ranges::find(doorsOpen_, *id) != doorsOpen_.end();
+}
+
+void MapController::UnlockDoors() {
+  for (const ObjectRecord& door : Grid().getDoors()) {
+    if (door->type != ElementsConstants::KEY_LOCKED_DOOR) continue;
+    ComponentOf<DoorBehaviour>(*door)->ChangeDoorState(DOOR_STATE::CLOSED);
+  }
+}
+
+}  // namespace Drov::inline Map

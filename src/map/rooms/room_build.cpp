@@ -1,0 +1,208 @@
+// Builds the current room from the map: its walls, its objects and the hero.
+
+#include "core/scenes/shortcuts.h"
+#include "core/tiled/check_type.h"
+#include "map/level/map_properties.h"
+#include "core/assets/asset_bundle_manager.h"
+#include "engine/render/camera.h"
+#include "turn/collectibles/collectible_behaviour.h"
+#include "turn/doors/door_behaviour.h"
+#include "core/tiled/elements.h"
+#include "core/settings/game_global_variables.h"
+#include "core/save/game_save.h"
+#include "turn/grid/interactions_manager.h"
+#include "core/scenes/level_manager.h"
+#include "map/level/map_controller.h"
+#include "turn/hero/player_controller.h"
+#include "turn/hero/starting_hero_spawner.h"
+#include "core/utils/utils_functions.h"
+
+namespace Drov::inline Map {
+namespace {
+
+using Engine::Object;
+
+/// Empty for what has no template: notes, lasers, unknown codes and unknown types.
+Engine::Template FindTemplate(const Elements::Table& table, std::string_view key) {
+  const auto entry = table.find(key);
+  if (entry == table.end()) return {};
+  return AssetBundleManager::LoadAssetBlock(std::string(entry->second));
+}
+
+Engine::Template TemplateOf(const ObjectMap& object) {
+  const std::string type = PropertiesOf(object).type.value_or("");
+  if (CheckType::IsEnemyType(object.gid)) return FindTemplate(Elements::enemies, type);
+  if (CheckType::IsCollectibleType(object.gid)) return FindTemplate(Elements::collectibles, type);
+  return FindTemplate(Elements::objects, object.gid);
+}
+
+ObjectRecord MakeRecord(std::string_view code, GridPosition cell, Object* instance) {
+  return std::make_shared<ObjectProperties>(
+      ObjectProperties{.type = std::string(code), .position = cell, .instance = instance});
+}
+
+GridPosition SavedCell() {
+  const GameSave::CurrentLevelData& level = GameSave::CurrentGame().LevelData;
+  return {level.XPos, level.YPos};
+}
+
+/// A view too narrow for a room is widened to show a little more than one.
+void FitCameraToRoom() {
+  constexpr float kRoomWidth = 15;
+  constexpr float kWidenedView = 16;
+  Engine::Camera& camera = *Engine::Camera::Main();
+  const float width = camera.View().Size().x;
+  if (width < kRoomWidth) camera.SetOrthographicSize(camera.View().Size().y / 2 * kWidenedView / width);
+}
+
+void RegisterCollectible(const ObjectRecord& record) {
+  auto& collectible = *ComponentOf<CollectibleBehaviour>(*record);
+  collectible.Setup();
+  if (CheckType::IsCollectibleType(record->type)) {
+    collectible.SetType(AsNumber(PropertiesOf(*record).type).value_or(0));
+  }
+  Grid().AddCollectible(record);
+}
+
+}  // namespace
+
+void MapController::GenerateRoom() {
+  AddEmptyNodes();
+  AddWalls();
+  FitCameraToRoom();
+  AddElements();
+}
+
+void MapController::AddWalls() {
+  const bool drawnAlready = OnWorldMap() || currentPrefabLevel_;
+  for (int y = rows - 1; y >= 0; --y) {
+    for (int x = 0; x < columns; ++x) {
+      if (!IsWall(currentRoom_, {x, y})) continue;
+      drawnAlready ? AddBlockTile(x, y) : InstantiateBlockTile(x, y);
+    }
+  }
+}
+
+/// The record holds the block, so that it makes way for a door and goes with the room.
+void MapController::InstantiateBlockTile(int x, int y) {
+  const GridPosition cell(x, y);
+  Object* block = blockPrefab_.Instantiate(transformMap_, cell.ToVector());
+  if (block) UtilsFunctions::FixedChangeOrder(cell.ToVector().y, block, 0);
+  Grid().AddObject(MakeRecord(ElementsConstants::BLOCK, cell, block), x, y);
+}
+
+void MapController::AddBlockTile(int x, int y) {
+  Grid().AddObject(MakeRecord(ElementsConstants::BLOCK, {x, y}, nullptr), x, y);
+}
+
+void MapController::RemoveBlockTile(int x, int y) { Grid().DeactivateBlock(x, y, true); }
+
+void MapController::AddElements() {
+  if (spawningHero_ && Hero()) Hero()->Self()->DestroyNow();
+
+  const ObjectList& objects = TMXParser::GetElementsFromRoom(currentRoom_, tmxObject_);
+  for (const auto& object : objects) AddElement(object);
+
+  const bool hasHeroStart = !objects.empty() && CheckType::IsHeroType(objects.front()->gid);
+  if (!hasHeroStart && !Hero()) {
+    offGridObjects_.push_back(
+        FindTemplate(Elements::objects, ElementsConstants::STARTING_HERO_SPAWNER)
+            .Instantiate(transformObjects_, SavedCell().ToVector()));
+  }
+  repositionPlayer_ = false;
+}
+
+GridPosition MapController::CellOf(const ObjectMap& object) const {
+  const bool atCheckpoint = CheckType::IsHeroType(object.gid) && HasCheckpoint() &&
+                            GameGlobalVariables::restoreCheckpoint;
+  return atCheckpoint ? SavedCell() : TMXParser::GetCell(object, tmxObject_);
+}
+
+void MapController::AddElement(const std::shared_ptr<const ObjectMap>& object) {
+  const std::string& code = object->gid;
+  const GridPosition cell = CellOf(*object);
+  if (CheckType::IsElementType(code) &&
+      Grid().ItemManager().ItemPicked(ItemsManager::ElementAt(cell, *object))) {
+    return;
+  }
+  if (CheckType::IsHeroType(code) && Hero()) {
+    if (!repositionPlayer_) Hero()->Reposition(cell);
+    return;
+  }
+  if (UtilsFunctions::replaceableElement(code)) Grid().DeactivateBlock(cell.x, cell.y, false);
+
+  Object* instance = TemplateOf(*object).Instantiate(nullptr, cell.ToVector());
+  if (!instance) return;
+  const ObjectRecord record = MakeRecord(code, cell, instance);
+  record->obj = object;
+  if (auto* entity = instance->Get<BaseEntity>()) entity->SetObjectData(record);
+  SetElementParent(code, instance);
+
+  if (RegisterElement(record)) {
+    Grid().AddObject(record, cell.x, cell.y);
+  } else {
+    offGridObjects_.push_back(instance);
+  }
+}
+
+void MapController::SetElementParent(std::string_view type, Object* element) {
+  element->SetParent(CheckType::IsEnemyType(type) ? transformEnemies_ : transformObjects_);
+}
+
+bool MapController::RegisterElement(const ObjectRecord& record) {
+  const std::string& code = record->type;
+  const Properties& properties = PropertiesOf(*record);
+  if (CheckType::IsEnemyType(code)) {
+    if (properties.type == EnemiesConstants::TEST_ENEMY) return false;
+    Grid().AddEnemy(record);
+  } else if (CheckType::IsDoorType(code)) {
+    RegisterDoor(record);
+  } else if (CheckType::IsSwitchType(code)) {
+    Grid().AddSwitch(record);
+  } else if (CheckType::IsAnyTypeOfCollectible(code) && !CheckType::IsCheckpointType(code)) {
+    RegisterCollectible(record);
+  } else if (CheckType::IsHeroSpawner(code)) {
+    record->instance->SetActive(false);
+    return false;
+  } else if (CheckType::IsHeroType(code) && properties.turn_right) {
+    ComponentOf<StartingHeroSpawner>(*record)->SetSpawnDirection(GridPosition::right);
+  } else if (CheckType::IsLevelBlipType(code) && properties.id == GameSave::CurrentGame().Map) {
+    lastBlipPosition_ = record->position;
+  }
+  return true;
+}
+
+void MapController::RegisterDoor(const ObjectRecord& record) {
+  const Properties& properties = PropertiesOf(*record);
+  auto& door = *ComponentOf<DoorBehaviour>(*record);
+  Grid().AddDoor(record);
+  door.SetIsFinal(IsTrue(properties.final));
+  const bool alwaysOpen = record->type == ElementsConstants::OPEN_DOOR;
+  if (alwaysOpen || IsDoorOpened(properties.id)) door.OpenDoor(true);
+
+  if (record->type != ElementsConstants::KEY_LOCKED_DOOR) {
+    door.SetType(alwaysOpen ? DOOR_TYPE::ALWAYS_OPEN : DOOR_TYPE::NORMAL);
+  } else if (Grid().HasKey()) {
+    door.ChangeDoorState(DOOR_STATE::CLOSED);
+  } else {
+    door.SetType(DOOR_TYPE::KEY);
+  }
+}
+
+void MapController::SpawnPlayer(const Engine::Template& hero, GridPosition pos,
+                                BaseEntity* entity) {
+  Object* instance = hero.Instantiate(levelObjectsTransform_, pos.ToVector());
+  auto* player = instance->Get<PlayerController>();
+  LevelHolder().Player = player;
+
+  const bool marked = entity && entity->ObjectData()->obj;
+  const ObjectRecord record =
+      marked ? entity->ObjectData() : MakeRecord(ElementsConstants::HERO_SPAWNER, pos, nullptr);
+  record->instance = instance;
+  record->position = pos;
+  if (!marked) Grid().AddObject(record, pos.x, pos.y);
+  player->SetObjectData(record);
+  OnPlayerSpawn.Raise();
+}
+
+}  // namespace Drov::inline Map

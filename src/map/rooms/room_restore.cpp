@@ -1,0 +1,80 @@
+// Puts a room that has just been built back into the state of its snapshot.
+
+#include "core/scenes/shortcuts.h"
+#include "turn/collectibles/collectible_behaviour.h"
+#include "turn/doors/door_behaviour.h"
+#include "enemies/common/enemy_behaviour.h"
+#include "turn/grid/interactions_manager.h"
+#include "map/level/map_controller.h"
+
+namespace Drov::inline Map {
+namespace {
+
+GridPosition CellIn(const States& state) { return {state.XPos, state.YPos}; }
+
+/// States pair with objects by index. Empty ones stand for enemies that were summoned.
+bool EnemiesFit(const SerializableRoom& room) {
+  const auto& states = room.Enemies;
+  for (std::size_t i = 0; i < states.size(); ++i) {
+    if (!states[i]) continue;
+    if (i >= Grid().GetEnemies().size() || !MapController::IsInsideRoom(CellIn(*states[i]))) {
+      return false;
+    }
+  }
+  return states.size() >= Grid().GetEnemies().size();
+}
+
+bool DoorsFit(const SerializableRoom& room) {
+  return std::ranges::equal(room.Doors, Grid().getDoors(), [](const auto& state, const auto& door) {
+    return !state || CellIn(*state) == door->position;
+  });
+}
+
+/// Calls `restore` with each state there is and the component at the same index of the registry.
+template <class Behaviour, class StateList, class Restore>
+void RestoreEach(const StateList& states, const RecordList& registry, Restore restore) {
+  for (std::size_t i = 0; i < std::min(states.size(), registry.size()); ++i) {
+    auto* behaviour = ComponentOf<Behaviour>(*registry[i]);
+    if (states[i] && behaviour) restore(*behaviour, *states[i]);
+  }
+}
+
+void RestoreEnemy(EnemyBehaviour& enemy, const EnemyState& state) {
+  enemy.Assemble(CellIn(state), state.IsActive, state.CurrentLife);
+  Grid().MoveObject(enemy.ObjectData(), enemy.NextPosition());
+}
+
+void RestoreDoor(DoorBehaviour& door, const DoorState& state) {
+  door.Assemble(CellIn(state), state.IsActive, state.AlreadyAnimated);
+}
+
+/// By cell, not by index: a Zevezi that has been picked is not built again.
+void RestoreCollectibles(const SerializableRoom& room) {
+  for (const ObjectRecord& record : Grid().getCollectibles()) {
+    const auto state = std::ranges::find_if(room.Collectibles, [&](const auto& candidate) {
+      return candidate && CellIn(*candidate) == record->position;
+    });
+    if (state == room.Collectibles.end()) continue;
+    ComponentOf<CollectibleBehaviour>(*record)->Assemble(record->position.ToVector(),
+                                                         (*state)->IsActive);
+  }
+}
+
+}  // namespace
+
+void MapController::UpdateRoom() {
+  RoomList& rooms = Grid().Rooms();
+  const auto room = std::ranges::find(rooms, currentRoom_, &SerializableRoom::RoomNumber);
+  if (room == rooms.end()) return;
+  if (!EnemiesFit(*room) || !DoorsFit(*room)) {
+    Log.Error("The saved state of room {} does not fit map \"{}\"; the room starts anew.",
+              roomLevel_, currentMap_);
+    rooms.erase(room);
+    return;
+  }
+  RestoreEach<EnemyBehaviour>(room->Enemies, Grid().GetEnemies(), RestoreEnemy);
+  RestoreEach<DoorBehaviour>(room->Doors, Grid().getDoors(), RestoreDoor);
+  RestoreCollectibles(*room);
+}
+
+}  // namespace Drov::inline Map

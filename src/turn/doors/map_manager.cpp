@@ -1,0 +1,59 @@
+#include "turn/doors/map_manager.h"
+
+#include "core/scenes/shortcuts.h"
+#include "turn/doors/door_animation.h"
+#include "map/level/map_controller.h"
+#include "core/utils/utils_functions.h"
+
+namespace Drov::inline Element {
+
+MapManager* MapManager::OfCurrentRoom() {
+  const Engine::Object* art = Level().CurrentPrefabLevel();
+  return art ? art->Get<MapManager>() : nullptr;
+}
+
+std::vector<Engine::Object*> MapManager::PiecesAt(GridPosition cell, bool checkForAdjacent) const {
+  std::vector<Engine::Object*> pieces;
+  if (!Self()->Child(0)) return pieces;
+  for (Engine::Object* piece : Self()->Child(0)->Children()) {
+    const GridPosition at(piece->LocalPosition());
+    const bool matches = checkForAdjacent ? UtilsFunctions::IsTileAdjacent(at, cell) : at == cell;
+    if (matches && piece->ActiveInHierarchy()) pieces.push_back(piece);
+  }
+  return pieces;
+}
+
+DoorIconScript* MapManager::FindPrefabByElement(GridPosition door) const {
+  for (const Engine::Object* piece : PiecesAt(door, true)) {
+    auto* icon = piece->Get<DoorIconScript>();
+    if (icon && icon->CurrentPosition() != door) return icon;
+  }
+  return nullptr;
+}
+
+void MapManager::ChangeDoorState(GridPosition cell, DOOR_STATE state) const {
+  if (auto* icon = FindElementByPrefab<DoorIconScript>(cell)) icon->SetState(state);
+}
+
+void MapManager::PlayDoorAnimation(GridPosition cell) const {
+  if (auto* gate = FindElementByPrefab<DoorAnimation>(cell)) gate->Play();
+}
+
+void MapManager::PlayDoorTransition(GridPosition cell) const {
+  if (auto* gate = FindElementByPrefab<DoorAnimation>(cell)) gate->PlayTransitionDoor();
+}
+
+void MapManager::PlayCloseAnimation(GridPosition cell) const {
+  if (auto* gate = FindElementByPrefab<DoorAnimation>(cell)) gate->PlayBackwards();
+}
+
+bool MapManager::hasAnimation(GridPosition cell) const {
+  return FindElementByPrefab<DoorAnimation>(cell) != nullptr;
+}
+
+bool MapManager::isDoorPlaying(GridPosition cell) const {
+  const auto* gate = FindElementByPrefab<DoorAnimation>(cell);
+  return gate && gate->isPlaying();
+}
+
+}  // namespace Drov::inline Element

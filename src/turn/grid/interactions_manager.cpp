@@ -1,0 +1,115 @@
+#include "turn/grid/interactions_manager.h"
+
+#include "core/scenes/shortcuts.h"
+#include "core/tiled/check_type.h"
+#include "presentation/hud/hud_controller.h"
+#include "presentation/hud/hud_tips.h"
+#include "map/level/map_controller.h"
+#include "enemies/path/path_node.h"
+#include "turn/hero/player_controller.h"
+
+namespace Drov::inline Map {
+namespace {
+
+constexpr std::size_t kUsualCellSize = 3;
+
+void SetWalkable(GridPosition cell, bool walkable) { Level().Tile(cell) = PathNode(cell, walkable); }
+
+bool IsWallOrBlock(const ObjectProperties& obj) {
+  return obj.type == ElementsConstants::BLOCK || CheckType::IsBlockType(obj.type);
+}
+
+}  // namespace
+
+void InteractionsManager::Describe(Engine::Fields<InteractionsManager>& fields) {
+  fields.Add("defaultGFXLength", &InteractionsManager::defaultGFXLength_)
+      .Add("checkpointActivationAudio", &InteractionsManager::checkpointActivationAudio_)
+      .Add("checkpointPassingAudio", &InteractionsManager::checkpointPassingAudio_);
+}
+
+void InteractionsManager::Awake() {
+  Singleton::Awake();
+  objectProperties_.assign(MapController::columns, std::vector<RecordList>(MapController::rows));
+}
+
+void InteractionsManager::Clear() {
+  const Engine::Object* hero = Hero() ? Hero()->Self() : nullptr;
+  for (std::vector<RecordList>& column : objectProperties_) {
+    for (RecordList& cell : column) {
+      for (; !cell.empty(); cell.pop_back()) {
+        Engine::Object* instance = cell.back()->instance;
+        if (instance && instance != hero) instance->Destroy();
+      }
+    }
+  }
+  Hud().TipsController()->HideSecretTip();
+
+  doorsProperties_.clear();
+  enemiesProperties_.clear();
+  switchProperties_.clear();
+  collectibleProperties_.clear();
+  checkpoints_.clear();
+  nextSequencialSwitch_ = 0;
+}
+
+const RecordList& InteractionsManager::ObjectsAt(GridPosition cell) const {
+  static const RecordList kNothing;
+  return MapController::IsInsideRoom(cell) ? objectProperties_[cell.x][cell.y] : kNothing;
+}
+
+void InteractionsManager::AddObject(ObjectRecord obj, int x, int y) {
+  if (!MapController::IsInsideRoom({x, y})) return;
+  SetWalkable({x, y}, !CheckType::IsObstacle(*obj));
+  objectProperties_[x][y].reserve(kUsualCellSize);
+  objectProperties_[x][y].push_back(std::move(obj));
+}
+
+void InteractionsManager::RemoveObject(ObjectRecord obj) {
+  for (int x = 0; x < std::ssize(objectProperties_); ++x) {
+    for (int y = 0; y < std::ssize(objectProperties_[x]); ++y) {
+      RecordList& cell = objectProperties_[x][y];
+      const auto found = std::ranges::find(cell, obj);
+      if (found == cell.end()) continue;
+      cell.erase(found);
+      SetWalkable({x, y}, std::ranges::none_of(cell, [](const ObjectRecord& other) {
+                    return IsActiveObstacle(*other);
+                  }));
+      return;
+    }
+  }
+}
+
+void InteractionsManager::MoveObject(ObjectRecord obj, GridPosition newPosition) {
+  RemoveObject(obj);
+  obj->position = newPosition;
+  AddObject(std::move(obj), newPosition.x, newPosition.y);
+}
+
+void InteractionsManager::DeactivateBlock(int x, int y, bool removeFromProperties) {
+  for (const ObjectRecord& obj : RecordList(ObjectsAt({x, y}))) {
+    if (!IsWallOrBlock(*obj)) continue;
+    obj->active = false;
+    if (obj->instance) obj->instance->SetActive(false);
+    if (removeFromProperties) RemoveObject(obj);
+  }
+}
+
+int InteractionsManager::Interact(const ObjectProperties& lastObjectFound,
+                                  GridPosition currentPos) {
+  if (!lastObjectFound.obj) return 0;
+  if (CheckType::IsDoorType(lastObjectFound.type)) {
+    return InteractWithDoor(lastObjectFound, currentPos);
+  }
+  if (CheckType::IsAnyTypeOfCollectible(lastObjectFound.type)) {
+    InteractWithCollectible(lastObjectFound);
+  }
+  return 0;
+}
+
+bool InteractionsManager::InteractWithCameraArea(bool entered) {
+  if (enteredCameraArea_) return false;
+  enteredCameraArea_ = insideCameraArea_ = entered;
+  return true;
+}
+
+}  // namespace Drov::inline Map

@@ -1,0 +1,114 @@
+// The hero's two steps in a turn: planning the slide, and making it.
+
+#include "core/scenes/shortcuts.h"
+#include "core/time/tween_map.h"
+#include "turn/hero/collision_utils.h"
+#include "turn/doors/door_behaviour.h"
+#include "core/settings/game_global_variables.h"
+#include "presentation/input/input_manager.h"
+#include "turn/grid/interactions_manager.h"
+#include "map/level/map_controller.h"
+#include "map/missions/missions_manager.h"
+#include "turn/hero/player_controller.h"
+#include "turn/cycle/turn_manager.h"
+
+namespace Drov::inline Player {
+
+using Engine::Tween;
+
+Engine::Routine PlayerController::ResolveMovementCalculation(GridPosition playerDirection) {
+  if (!PlanMove(playerDirection)) {
+    TurnManager::Instance()->SetValidAction(false);
+    Level().WrongWay();
+  }
+  co_return;
+}
+
+/// Returns whether the move does anything at all.
+bool PlayerController::PlanMove(GridPosition direction) {
+  willBumpOnEnemy_ = false;
+  const int distance = CollisionUtils::VerifyStraightCollision(direction);
+  const bool hitsMine = std::exchange(willLandOnMine_, false);
+  TurnTowardsDirection(direction);
+  if (distance < 0) return false;
+
+  if (distance > 0) {
+    SetNextPosition(CurrentPosition() + GridPosition(direction.x * distance, direction.y * distance));
+    if (DoorBehaviour* door = std::exchange(lastDoor_, nullptr)) door->PlayCloseAnimation();
+    isMoving_ = true;
+  }
+  const bool occupied = Grid().InteractingBlock() || Level().EnteringRoom();
+  if (Grid().HasSword() && !occupied && !hitsMine) VerifyAdjacentCollision();
+
+  return distance > 0 || waitOmni_ || occupied || willBumpOnEnemy_ ||
+         Grid().WillInteractWithTrigger() || GameGlobalVariables::onVictory;
+}
+
+Engine::Routine PlayerController::Move() {
+  ResolveSlashToEnemies();
+  CurrentPosition() == NextPosition() ? OnCompleteMovePosition() : StartSlide();
+  willSlashEnemy_ = false;
+
+  // The turn runs this routine, and outlives a hero that is replaced.
+  const Engine::Handle<PlayerController> self = this;
+  while (self && (isMoving_ || !enemiesToTakeOmni_.empty())) co_await Engine::NextFrame();
+  if (self && !OnWorldMap()) CheckRegenBonusSkill();
+}
+
+void PlayerController::StartSlide() {
+  Grid().MoveObject(ObjectData(), NextPosition());
+  PlayRandomSound(willSlashEnemy_ ? moveAtkAudio_ : moveFreeAudio_);
+  MoveTransform(NextPosition(), moveTime_)
+      .SetEase(std::exchange(currentEase_, easeKimMove_))
+      .SetId(TweenMap::PLAYER_MOVE)
+      .OnComplete(this, [this] { OnCompleteMovePosition(); });
+  StartWalk();
+}
+
+void PlayerController::StartWalk() {
+  PlayAnimation(AnimatorMap::Bool::MOVE);
+  isMoving_ = true;
+  canEnterAutoDoor_ = true;
+  InputManager::Instance()->ResetCompleteTouch();
+  OnPlayerStartMove.Raise();
+  ++MissionsManager::Instance().Moved;
+}
+
+void PlayerController::StopMoving() {
+  StopAnimation(AnimatorMap::Bool::MOVE);
+  isMoving_ = false;
+}
+
+void PlayerController::OnCompleteMovePosition() {
+  SetCurrentPosition(NextPosition());
+  StopMoving();
+  if (willBumpOnEnemy_) {
+    PlayAnimation(AnimatorMap::Bool::HIT);
+    PlayRandomSound(takeDmgAudio_);
+  } else {
+    if (isAlive_) {
+      ResolveOmniToEnemies();
+      VerifyInteractions();
+      VerifyCollectibles();
+    }
+    canEnterAutoDoor_ = true;
+  }
+  layerOffset_ = kDefaultLayerOffset;
+  OnPlayerCompleteMove.Raise();
+}
+
+void PlayerController::Reposition(GridPosition position) {
+  EnableTrail(false);
+  Tween::KillTarget(Self(), Tween::Ending::Complete);
+  lastDoorOpen_ = nullptr;
+  canEnterAutoDoor_ = false;
+  ObjectData()->position = position;
+  SetNextPosition(position);
+  SetCurrentPosition(position);
+  InputManager::Instance()->ResetCompleteTouch();
+  RearrangeOrder();
+  EnableTrail(true);
+  OnPlayerReposition.Raise();
+}
+
+}  // namespace Drov::inline Player
