@@ -1,17 +1,17 @@
 #include "core/animation/animator_event_caller.h"
 
 #include "core/scenes/shortcuts.h"
-#include "engine/scene/scenes.h"
+#include "core/settings/game_global_variables.h"
 #include "enemies/common/enemy_behaviour.h"
 #include "enemies/common/enemy_health_counter.h"
-#include "core/settings/game_global_variables.h"
+#include "engine/scene/scenes.h"
+#include "map/camera/letterbox_manager.h"
 #include "presentation/hud/hud_controller.h"
 #include "presentation/hud/hud_zevezi_counter.h"
 #include "presentation/input/input_locker.h"
-#include "map/camera/letterbox_manager.h"
+#include "presentation/sound/sound_manager.h"
 #include "turn/hero/player_controller.h"
 #include "turn/skills/skills_manager.h"
-#include "presentation/sound/sound_manager.h"
 
 namespace Drov {
 namespace {
@@ -160,7 +160,8 @@ void AddServiceEvents(Events& events) {
 void AddSoundEvents(Events& events) {
   using Clips = std::vector<SoundClip>;
   events.Action("PlayEventSound", &Caller::PlayEventSound);
-  events.Action<Clips>("PlayRandomAudio", [](Caller&, const Clips& clips) { PlayRandomSound(clips); });
+  events.Action<Clips>("PlayRandomAudio",
+                       [](Caller&, const Clips& clips) { PlayRandomSound(clips); });
   events.Action<SoundClip>("PlayTheme", [](Caller&, const SoundClip& clip) {
     SoundManager::Instance()->PlayTheme(clip, true, false);
   });
@@ -202,7 +203,8 @@ const Engine::Tracked* AnimatorEventCaller::Owner() const {
 }
 
 void AnimatorEventCaller::PlayEventSound(int index) const {
-  if (index >= 0 && index < std::ssize(eventSounds_)) PlayRandomSound(eventSounds_[index].RandomClips);
+  if (index >= 0 && index < std::ssize(eventSounds_))
+    PlayRandomSound(eventSounds_[index].RandomClips);
 }
 
 }  // namespace Drov

@@ -1,13 +1,13 @@
 #include "core/scenes/shortcuts.h"
 
-#include "presentation/screens/director/director.h"
 #include "core/scenes/game_manager.h"
-#include "presentation/hud/hud_controller.h"
-#include "turn/grid/interactions_manager.h"
 #include "core/scenes/level_manager.h"
 #include "map/level/map_controller.h"
-#include "turn/hero/player_controller.h"
+#include "presentation/hud/hud_controller.h"
+#include "presentation/screens/director/director.h"
 #include "presentation/sound/sound_manager.h"
+#include "turn/grid/interactions_manager.h"
+#include "turn/hero/player_controller.h"
 
 namespace Drov {
 

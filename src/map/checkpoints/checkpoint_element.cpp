@@ -1,9 +1,9 @@
 #include "map/checkpoints/checkpoint_element.h"
 
 #include "core/scenes/shortcuts.h"
-#include "turn/grid/interactions_manager.h"
-#include "map/level/map_controller.h"
 #include "core/utils/utils_functions.h"
+#include "map/level/map_controller.h"
+#include "turn/grid/interactions_manager.h"
 
 namespace Drov::inline Element {
 

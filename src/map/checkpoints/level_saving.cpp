@@ -1,14 +1,14 @@
 // What the level controller writes into the saved game, and takes from it.
 
+#include "core/save/game_save.h"
+#include "core/save/save_load_manager.h"
 #include "core/scenes/shortcuts.h"
 #include "core/settings/game_global_variables.h"
-#include "core/save/game_save.h"
-#include "presentation/hud/hud_controller.h"
-#include "turn/grid/interactions_manager.h"
 #include "map/level/map_controller.h"
 #include "map/missions/missions_manager.h"
+#include "presentation/hud/hud_controller.h"
+#include "turn/grid/interactions_manager.h"
 #include "turn/hero/player_controller.h"
-#include "core/save/save_load_manager.h"
 #include "turn/skills/skills_manager.h"
 
 namespace Drov::inline Map {

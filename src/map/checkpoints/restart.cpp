@@ -1,25 +1,26 @@
 // Trying again, from the last checkpoint or from the start, and giving up.
 
-#include "core/scenes/shortcuts.h"
-#include "map/camera/camera_controller.h"
-#include "presentation/screens/director/director.h"
-#include "presentation/screens/transitions/fading_screen.h"
-#include "core/settings/game_global_variables.h"
-#include "core/scenes/game_manager.h"
 #include "core/save/game_save.h"
+#include "core/save/save_load_manager.h"
+#include "core/scenes/game_manager.h"
+#include "core/scenes/level_manager.h"
+#include "core/scenes/scene_field.h"
+#include "core/scenes/shortcuts.h"
+#include "core/scenes/stage_controller.h"
+#include "core/settings/game_global_variables.h"
+#include "map/camera/camera_controller.h"
+#include "map/camera/letterbox_manager.h"
+#include "map/level/map_controller.h"
+#include "map/missions/missions_manager.h"
 #include "presentation/hud/hud_controller.h"
 #include "presentation/hud/hud_tips.h"
 #include "presentation/input/input_locker.h"
-#include "turn/grid/interactions_manager.h"
-#include "map/camera/letterbox_manager.h"
-#include "core/scenes/level_manager.h"
-#include "map/level/map_controller.h"
-#include "map/missions/missions_manager.h"
-#include "turn/hero/player_controller.h"
-#include "core/save/save_load_manager.h"
+#include "presentation/screens/director/director.h"
+#include "presentation/screens/transitions/fading_screen.h"
 #include "presentation/sound/sound_manager.h"
-#include "core/scenes/stage_controller.h"
 #include "turn/cycle/turn_manager.h"
+#include "turn/grid/interactions_manager.h"
+#include "turn/hero/player_controller.h"
 
 namespace Drov::inline Map {
 
@@ -36,7 +37,7 @@ void MapController::RestartAll() {
   Grid().Rooms().clear();
   Grid().GetSecretAreaStates().clear();
   ForgetCheckpoint();
-  SaveLoadManager::Instance()->NewLevelData(WhileAlive([this] { Restart(false); }));
+  SaveLoadManager::Instance()->NewLevelData({this, [this] { Restart(false); }});
 }
 
 void MapController::Restart(bool deleteFiles) {
@@ -55,7 +56,7 @@ void MapController::Restart(bool deleteFiles) {
   Globals::isPaused = true;
 
   if (deleteFiles) {
-    SaveLoadManager::Instance()->DeleteSave(WhileAlive([this] { ResetLevelInfo(); }));
+    SaveLoadManager::Instance()->DeleteSave({this, [this] { ResetLevelInfo(); }});
     return ResetLevel();
   }
   if (GameSave::CurrentGame().LevelData.Room < 0) {
@@ -100,7 +101,7 @@ void MapController::BackToMap() {
   Log.Debug("[LOADING] Returning to WorldMap...");
   Globals::returnToMap = true;
   Director::HideOverlay();
-  GameManager::Instance()->StageController()->ChangeLevel("00-Main", true);
+  GameManager::Instance()->StageController()->ChangeLevel(SceneMap::WORLD_MAP, true);
   SoundManager::Instance()->ClearSounds();
 }
 

@@ -1,31 +1,31 @@
 #include "map/level/map_controller.h"
 
-#include "core/scenes/shortcuts.h"
-#include "engine/scene/world.h"
 #include "core/assets/asset_bundle_manager.h"
-#include "engine/render/camera.h"
-#include "enemies/roster/enemies_manager.h"
-#include "enemies/common/enemy_behaviour.h"
-#include "presentation/screens/transitions/fading_screen.h"
-#include "core/settings/game_global_variables.h"
-#include "core/scenes/game_manager.h"
 #include "core/save/game_save.h"
+#include "core/save/play_time_manager.h"
+#include "core/save/save_load_manager.h"
+#include "core/scenes/game_manager.h"
+#include "core/scenes/shortcuts.h"
+#include "core/scenes/stage_controller.h"
+#include "core/settings/game_global_variables.h"
 #include "core/time/game_time.h"
+#include "core/utils/level_layer_arranger.h"
+#include "enemies/common/enemy_behaviour.h"
+#include "enemies/path/path_node.h"
+#include "enemies/roster/enemies_manager.h"
+#include "engine/render/camera.h"
+#include "engine/scene/world.h"
+#include "map/missions/missions_manager.h"
+#include "map/missions/missions_menu.h"
 #include "presentation/hud/hud_controller.h"
 #include "presentation/hud/hud_tips.h"
 #include "presentation/input/input_locker.h"
 #include "presentation/input/input_manager.h"
-#include "turn/grid/interactions_manager.h"
-#include "core/utils/level_layer_arranger.h"
+#include "presentation/screens/transitions/fading_screen.h"
 #include "presentation/screens/transitions/loading_screen.h"
-#include "map/missions/missions_manager.h"
-#include "map/missions/missions_menu.h"
-#include "enemies/path/path_node.h"
-#include "core/save/play_time_manager.h"
-#include "turn/hero/player_controller.h"
-#include "core/save/save_load_manager.h"
 #include "presentation/sound/sound_manager.h"
-#include "core/scenes/stage_controller.h"
+#include "turn/grid/interactions_manager.h"
+#include "turn/hero/player_controller.h"
 
 namespace Drov::inline Map {
 namespace {
@@ -99,7 +99,8 @@ void MapController::LoadMap(bool loadSave) {
   if (alreadyLoaded_ && !loadSave) return StartMapLoading();
 
   if (!OnWorldMap()) SoundManager::Instance()->Mute();
-  SaveLoadManager::Instance()->Load([this](const GameSave& save) { CheckSaveGameAndLoadMap(save); });
+  SaveLoadManager::Instance()->Load(
+      [this](const GameSave& save) { CheckSaveGameAndLoadMap(save); });
 }
 
 /// The map is read first: a level that cannot be played must not cost the save its level record.
@@ -107,13 +108,7 @@ void MapController::CheckSaveGameAndLoadMap(GameSave save) {
   GameSave::SetCurrentGame(std::move(save));
   if (!ReadMap()) return AbandonLevel();
   if (OnWorldMap() || GameSave::CurrentGame().Map == currentMap_) return StartMapLoading();
-  SaveLoadManager::Instance()->NewLevelData(WhileAlive([this] { StartMapLoading(); }), currentMap_);
-}
-
-BaseComponent::Callback MapController::WhileAlive(Callback step) const {
-  return [self = Engine::Handle(this), step = std::move(step)] {
-    if (self && self->IsActiveAndEnabled()) step();
-  };
+  SaveLoadManager::Instance()->NewLevelData({this, [this] { StartMapLoading(); }}, currentMap_);
 }
 
 void MapController::StartMapLoading() {
@@ -162,7 +157,6 @@ void MapController::FinishMapLoading() {
   const auto arrangers = Engine::World::FindAll<LevelLayerArranger>();
   levelLayerArrangers_.assign(arrangers.begin(), arrangers.end());
   if (!PlayTimeManager::Instance()) Object::Create("Playtime")->Add<PlayTimeManager>();
-  Hud().Setup();
 
   loadFinish_.Stop();
   loadFinish_ = StartRoutine(OnLoadFinishCoroutine());

@@ -194,8 +194,6 @@ class MapController : public Singleton<MapController> {
   Engine::Routine OnLoadFinishCoroutine();
   void InitialClear();
   void Clear();
-  /// For a save's completion, which may come as the scene ends.
-  Callback WhileAlive(Callback step) const;
 
   // Once a map
   bool ReadMap();

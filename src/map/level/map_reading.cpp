@@ -2,18 +2,17 @@
 
 #include <fmt/format.h>
 
-#include "core/scenes/shortcuts.h"
-#include "core/tiled/check_type.h"
-#include "map/level/map_properties.h"
 #include "core/assets/asset_bundle_manager.h"
-#include "presentation/screens/transitions/fading_screen.h"
-#include "core/settings/game_global_variables.h"
 #include "core/save/game_save.h"
-#include "presentation/hud/hud_controller.h"
-#include "turn/grid/interactions_manager.h"
+#include "core/scenes/shortcuts.h"
+#include "core/settings/game_global_variables.h"
+#include "core/tiled/check_type.h"
 #include "map/level/map_controller.h"
+#include "map/level/map_properties.h"
 #include "map/missions/missions_manager.h"
 #include "map/missions/missions_menu.h"
+#include "presentation/screens/transitions/fading_screen.h"
+#include "turn/grid/interactions_manager.h"
 
 namespace Drov::inline Map {
 namespace {
@@ -141,7 +140,6 @@ void MapController::EnterStage(GameSave& save) {
   } else if (!AssetBundleManager::BundleShrines) {
     AssetBundleManager::BundleShrines = AssetBundleManager::Open("shrines");
   }
-  Hud().SetupStage();
 }
 
 void MapController::LoadMissionStats(GameSave& save) {

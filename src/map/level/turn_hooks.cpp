@@ -2,11 +2,11 @@
 
 #include "core/scenes/shortcuts.h"
 #include "core/tiled/element_codes.h"
-#include "map/camera/camera_controller.h"
-#include "turn/doors/door_behaviour.h"
 #include "enemies/common/enemy_behaviour.h"
-#include "turn/grid/interactions_manager.h"
+#include "map/camera/camera_controller.h"
 #include "map/level/map_controller.h"
+#include "turn/doors/door_behaviour.h"
+#include "turn/grid/interactions_manager.h"
 
 namespace Drov::inline Map {
 

@@ -2,12 +2,12 @@
 
 #include <fmt/format.h>
 
-#include "core/tiled/check_type.h"
 #include "core/assets/asset_bundle_manager.h"
-#include "presentation/text/localization_json_parser.h"
-#include "map/missions/missions_menu.h"
+#include "core/tiled/check_type.h"
 #include "core/tiled/tmx_parser.h"
 #include "core/utils/utils_functions.h"
+#include "map/missions/missions_menu.h"
+#include "presentation/text/localization_json_parser.h"
 
 namespace Drov {
 namespace {
@@ -33,7 +33,8 @@ constexpr MissionTexts kTexts[] = {
 /// With the space after it; empty for a mission without one.
 std::string LimitOf(Missions mission, const MissionsMenu* menu) {
   if (menu && mission == Missions::MOVES) return fmt::format("{} ", menu->MaxMoves());
-  if (menu && mission == Missions::MAX_TIME) return UtilsFunctions::FormatTime(menu->MaxTime()) + " ";
+  if (menu && mission == Missions::MAX_TIME)
+    return UtilsFunctions::FormatTime(menu->MaxTime()) + " ";
   return {};
 }
 
@@ -42,10 +43,10 @@ std::string LimitOf(Missions mission, const MissionsMenu* menu) {
 MissionData MissionInfo::GetMissionInfo(Missions mission, const MissionsMenu* menu) {
   const auto* texts = std::ranges::find(kTexts, mission, &MissionTexts::mission);
   if (texts == std::end(kTexts)) return {};
-  return {LocalizationJsonParser::RetrieveLocalizedHUDText(texts->name),
-          LimitOf(mission, menu) +
-              LocalizationJsonParser::RetrieveLocalizedHUDText(texts->description),
-          mission};
+  return {
+      LocalizationJsonParser::RetrieveLocalizedHUDText(texts->name),
+      LimitOf(mission, menu) + LocalizationJsonParser::RetrieveLocalizedHUDText(texts->description),
+      mission};
 }
 
 bool MissionInfo::IsComplete(Missions mission, const MissionStats* stats) {
@@ -57,8 +58,9 @@ MissionInfo::MapObjectsInfo MissionInfo::GetMapObjectsInfo(std::string_view leve
   constexpr int kLevelColumns = 15;
   MapObjectsInfo info;
   try {
-    const auto map = TMXParser::ReadTMX(AssetBundleManager::BundleOther.get(),
-                                        fmt::format("maps/{}", levelMap), kLevelRows, kLevelColumns);
+    const auto map =
+        TMXParser::ReadTMX(AssetBundleManager::BundleOther.get(), fmt::format("maps/{}", levelMap),
+                           kLevelRows, kLevelColumns);
     for (const auto& object : map.MapElements) {
       info.ElementCount += CheckType::IsElementType(object->gid);
       info.EnemyCount += CheckType::IsEnemyType(object->gid);

@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
-#include "engine/ui/graphics/text.h"
-#include "core/scenes/game_manager.h"
 #include "core/save/game_save.h"
-#include "map/missions/missions_manager.h"
+#include "core/scenes/game_manager.h"
 #include "core/utils/utils_functions.h"
+#include "engine/ui/graphics/text.h"
+#include "map/missions/missions_manager.h"
 
 namespace Drov {
 namespace {
@@ -19,11 +19,14 @@ Engine::Text* FindText(Engine::Object& parent, std::string_view name) {
 std::string DescribeProgress(const MissionData& mission) {
   const MissionsManager& run = MissionsManager::Instance();
   switch (mission.Mission) {
-    case Missions::KILL_ALL: return fmt::format("{}/{}", run.EnemyKilled, run.TotalEnemies);
-    case Missions::MOVES: return fmt::format("{}/{}", run.Moved, run.MaxMoves);
+    case Missions::KILL_ALL:
+      return fmt::format("{}/{}", run.EnemyKilled, run.TotalEnemies);
+    case Missions::MOVES:
+      return fmt::format("{}/{}", run.Moved, run.MaxMoves);
     case Missions::MAX_TIME:
       return UtilsFunctions::FormatTime(run.Time) + "/" + UtilsFunctions::FormatTime(run.MaxTime);
-    default: return mission.MissionDescription;
+    default:
+      return mission.MissionDescription;
   }
 }
 
@@ -43,7 +46,8 @@ void MissionTextUpdate::Show(const MissionData& mission) {
 void MissionTextUpdate::UpdateMissionInfo(std::string_view levelName, const MissionData& mission) {
   Show(mission);
   currentMission_ = mission;
-  complete_ = MissionInfo::IsComplete(mission.Mission, GameSave::CurrentGame().GetMission(levelName));
+  complete_ =
+      MissionInfo::IsComplete(mission.Mission, GameSave::CurrentGame().GetMission(levelName));
   UpdateUnachievable();
 }
 

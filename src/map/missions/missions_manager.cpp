@@ -1,9 +1,9 @@
 #include "map/missions/missions_manager.h"
 
-#include "core/scenes/shortcuts.h"
 #include "core/save/game_save.h"
-#include "turn/grid/interactions_manager.h"
+#include "core/scenes/shortcuts.h"
 #include "map/level/map_controller.h"
+#include "turn/grid/interactions_manager.h"
 
 namespace Drov {
 
@@ -28,8 +28,10 @@ void MissionsManager::Update(const MissionStats& stats) {
 }
 
 MissionStats MissionsManager::GetStats(std::string map) const {
-  return {std::move(map), ToBits(completedMissions), Moved, EnemyKilled, PlayerDead, PlayerDamaged,
-          Completed, Time};
+  return {std::move(map), ToBits(completedMissions),
+          Moved,          EnemyKilled,
+          PlayerDead,     PlayerDamaged,
+          Completed,      Time};
 }
 
 bool MissionsManager::IsSet(Missions flag, bool completed) const {
@@ -66,11 +68,16 @@ Missions MissionsManager::FinishMissions(const std::string& map) {
 
 bool MissionsManager::IsUnachievable(Missions mission) const {
   switch (mission) {
-    case Missions::MAX_TIME: return Time > MaxTime;
-    case Missions::MOVES: return Moved > MaxMoves;
-    case Missions::NO_DAMAGE: return PlayerDamaged;
-    case Missions::DONT_DIE: return PlayerDead;
-    default: return false;
+    case Missions::MAX_TIME:
+      return Time > MaxTime;
+    case Missions::MOVES:
+      return Moved > MaxMoves;
+    case Missions::NO_DAMAGE:
+      return PlayerDamaged;
+    case Missions::DONT_DIE:
+      return PlayerDead;
+    default:
+      return false;
   }
 }
 

@@ -1,10 +1,10 @@
 // The nodes that path searches walk, one for each cell of the room.
 
 #include "core/scenes/shortcuts.h"
-#include "map/level/map_controller.h"
-#include "enemies/path/path_node.h"
-#include "turn/hero/player_controller.h"
 #include "core/utils/utils_functions.h"
+#include "enemies/path/path_node.h"
+#include "map/level/map_controller.h"
+#include "turn/hero/player_controller.h"
 
 namespace Drov::inline Map {
 

@@ -1,21 +1,21 @@
 // Builds the current room from the map: its walls, its objects and the hero.
 
-#include "core/scenes/shortcuts.h"
-#include "core/tiled/check_type.h"
-#include "map/level/map_properties.h"
 #include "core/assets/asset_bundle_manager.h"
+#include "core/save/game_save.h"
+#include "core/scenes/level_manager.h"
+#include "core/scenes/shortcuts.h"
+#include "core/settings/game_global_variables.h"
+#include "core/tiled/check_type.h"
+#include "core/tiled/elements.h"
+#include "core/utils/utils_functions.h"
 #include "engine/render/camera.h"
+#include "map/level/map_controller.h"
+#include "map/level/map_properties.h"
 #include "turn/collectibles/collectible_behaviour.h"
 #include "turn/doors/door_behaviour.h"
-#include "core/tiled/elements.h"
-#include "core/settings/game_global_variables.h"
-#include "core/save/game_save.h"
 #include "turn/grid/interactions_manager.h"
-#include "core/scenes/level_manager.h"
-#include "map/level/map_controller.h"
 #include "turn/hero/player_controller.h"
 #include "turn/hero/starting_hero_spawner.h"
-#include "core/utils/utils_functions.h"
 
 namespace Drov::inline Map {
 namespace {
@@ -52,7 +52,8 @@ void FitCameraToRoom() {
   constexpr float kWidenedView = 16;
   Engine::Camera& camera = *Engine::Camera::Main();
   const float width = camera.View().Size().x;
-  if (width < kRoomWidth) camera.SetOrthographicSize(camera.View().Size().y / 2 * kWidenedView / width);
+  if (width < kRoomWidth)
+    camera.SetOrthographicSize(camera.View().Size().y / 2 * kWidenedView / width);
 }
 
 void RegisterCollectible(const ObjectRecord& record) {

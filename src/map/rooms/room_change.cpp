@@ -2,20 +2,20 @@
 // room is built behind the black, and the camera slides on into it.
 
 #include "core/scenes/shortcuts.h"
+#include "core/settings/game_global_variables.h"
 #include "core/time/tween_map.h"
+#include "enemies/common/enemy_behaviour.h"
 #include "engine/render/camera.h"
 #include "map/camera/camera_controller.h"
-#include "presentation/screens/director/director.h"
-#include "turn/doors/door_behaviour.h"
-#include "enemies/common/enemy_behaviour.h"
-#include "core/settings/game_global_variables.h"
+#include "map/level/map_controller.h"
 #include "presentation/hud/hud_controller.h"
 #include "presentation/hud/hud_tips.h"
-#include "turn/grid/interactions_manager.h"
-#include "map/level/map_controller.h"
+#include "presentation/screens/director/director.h"
 #include "presentation/sorting/multi_part_layer_arranger.h"
-#include "turn/hero/player_controller.h"
 #include "turn/cycle/turn_manager.h"
+#include "turn/doors/door_behaviour.h"
+#include "turn/grid/interactions_manager.h"
+#include "turn/hero/player_controller.h"
 
 namespace Drov::inline Map {
 namespace {

@@ -2,16 +2,16 @@
 
 #include <fmt/format.h>
 
-#include "core/scenes/shortcuts.h"
 #include "core/assets/asset_bundle_manager.h"
-#include "map/camera/camera_controller.h"
+#include "core/scenes/shortcuts.h"
 #include "core/settings/game_global_variables.h"
 #include "core/utils/level_layer_arranger.h"
+#include "engine/render/sprite_renderer.h"
+#include "map/camera/camera_controller.h"
 #include "map/level/map_controller.h"
 #include "map/rooms/room_manager.h"
 #include "presentation/sound/sound_manager.h"
 #include "presentation/sound/sound_map_manager.h"
-#include "engine/render/sprite_renderer.h"
 
 namespace Drov::inline Map {
 

@@ -1,11 +1,11 @@
 // Puts a room that has just been built back into the state of its snapshot.
 
 #include "core/scenes/shortcuts.h"
+#include "enemies/common/enemy_behaviour.h"
+#include "map/level/map_controller.h"
 #include "turn/collectibles/collectible_behaviour.h"
 #include "turn/doors/door_behaviour.h"
-#include "enemies/common/enemy_behaviour.h"
 #include "turn/grid/interactions_manager.h"
-#include "map/level/map_controller.h"
 
 namespace Drov::inline Map {
 namespace {

@@ -1,10 +1,10 @@
 #include "turn/collectibles/collectible_behaviour.h"
 
 #include "core/scenes/shortcuts.h"
+#include "engine/render/sprite_renderer.h"
 #include "turn/grid/interactions_manager.h"
 #include "turn/hero/player_controller.h"
 #include "turn/skills/skills_manager.h"
-#include "engine/render/sprite_renderer.h"
 
 namespace Drov::inline Element {
 

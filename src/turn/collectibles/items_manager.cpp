@@ -2,13 +2,13 @@
 
 #include "core/scenes/shortcuts.h"
 #include "core/tiled/check_type.h"
+#include "map/level/map_controller.h"
 #include "map/level/map_properties.h"
-#include "turn/collectibles/collectible_behaviour.h"
 #include "presentation/hud/hud_controller.h"
 #include "presentation/hud/hud_zevezi_counter.h"
 #include "presentation/input/input_locker.h"
+#include "turn/collectibles/collectible_behaviour.h"
 #include "turn/grid/interactions_manager.h"
-#include "map/level/map_controller.h"
 #include "turn/hero/player_controller.h"
 
 namespace Drov::inline HUD {

@@ -1,16 +1,16 @@
 // What picking something up, or reaching a checkpoint, does to the room and the save.
 
-#include "core/scenes/shortcuts.h"
-#include "map/checkpoints/checkpoint_element.h"
-#include "turn/collectibles/collectible_behaviour.h"
-#include "presentation/screens/director/director_map.h"
-#include "core/settings/game_global_variables.h"
 #include "core/save/game_save.h"
-#include "presentation/hud/hud_controller.h"
-#include "turn/grid/interactions_manager.h"
-#include "map/level/map_controller.h"
-#include "turn/hero/player_controller.h"
 #include "core/save/save_load_manager.h"
+#include "core/scenes/shortcuts.h"
+#include "core/settings/game_global_variables.h"
+#include "map/checkpoints/checkpoint_element.h"
+#include "map/level/map_controller.h"
+#include "presentation/hud/hud_controller.h"
+#include "presentation/screens/director/director_map.h"
+#include "turn/collectibles/collectible_behaviour.h"
+#include "turn/grid/interactions_manager.h"
+#include "turn/hero/player_controller.h"
 #include "turn/skills/skills_manager.h"
 
 namespace Drov::inline Map {

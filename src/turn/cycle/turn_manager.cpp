@@ -2,11 +2,11 @@
 
 #include "core/scenes/shortcuts.h"
 #include "enemies/roster/enemies_manager.h"
+#include "map/camera/letterbox_manager.h"
+#include "map/level/map_controller.h"
 #include "presentation/input/input_locker.h"
 #include "presentation/input/input_manager.h"
 #include "turn/grid/interactions_manager.h"
-#include "map/camera/letterbox_manager.h"
-#include "map/level/map_controller.h"
 #include "turn/hero/player_controller.h"
 
 namespace Drov {

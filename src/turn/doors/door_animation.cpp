@@ -2,8 +2,8 @@
 
 #include "core/scenes/shortcuts.h"
 #include "engine/animation/animator.h"
-#include "presentation/sound/effect_sound_source.h"
 #include "map/level/map_controller.h"
+#include "presentation/sound/effect_sound_source.h"
 
 namespace Drov::inline Element {
 

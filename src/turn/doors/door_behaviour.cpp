@@ -2,10 +2,10 @@
 
 #include "core/scenes/shortcuts.h"
 #include "core/tiled/element_codes.h"
-#include "turn/grid/interactions_manager.h"
+#include "engine/render/sprite_renderer.h"
 #include "map/level/map_controller.h"
 #include "turn/doors/map_manager.h"
-#include "engine/render/sprite_renderer.h"
+#include "turn/grid/interactions_manager.h"
 
 namespace Drov::inline Element {
 namespace {

@@ -1,8 +1,8 @@
 #include "turn/doors/door_icon_script.h"
 
 #include "core/scenes/shortcuts.h"
-#include "turn/grid/interactions_manager.h"
 #include "core/utils/utils_functions.h"
+#include "turn/grid/interactions_manager.h"
 
 namespace Drov::inline Element {
 namespace {
@@ -49,7 +49,8 @@ void DoorIconScript::DefineDirection() {
   });
   if (door == Grid().getDoors().end()) return;
   const auto* side = std::ranges::find(kDirections, (*door)->position - cell);
-  if (side != std::end(kDirections)) doorDirection_ = static_cast<DOOR_DIRECTION>(side - kDirections);
+  if (side != std::end(kDirections))
+    doorDirection_ = static_cast<DOOR_DIRECTION>(side - kDirections);
 }
 
 void DoorIconScript::CreateParents() {
@@ -71,7 +72,8 @@ void DoorIconScript::CreateDoorIcons() {
 void DoorIconScript::AddIcon(const Engine::Template& icon, bool rotated) {
   Engine::Object* instance = icon.Instantiate(activeDoor_, Self()->Position());
   if (!instance) return;
-  if (rotated && !lockRotation_) instance->SetLocalRotation(90 * static_cast<float>(doorDirection_));
+  if (rotated && !lockRotation_)
+    instance->SetLocalRotation(90 * static_cast<float>(doorDirection_));
   iconDoorList_.emplace_back(instance);
 }
 

@@ -1,12 +1,12 @@
 // When the room's doors open, and where they lead.
 
 #include "core/scenes/shortcuts.h"
+#include "core/settings/game_global_variables.h"
 #include "core/tiled/element_codes.h"
+#include "map/level/map_controller.h"
 #include "map/level/map_properties.h"
 #include "turn/doors/door_behaviour.h"
-#include "core/settings/game_global_variables.h"
 #include "turn/grid/interactions_manager.h"
-#include "map/level/map_controller.h"
 #include "turn/hero/player_controller.h"
 
 namespace Drov::inline Map {
@@ -15,7 +15,9 @@ namespace {
 DoorBehaviour& DoorOf(const ObjectRecord& record) { return *ComponentOf<DoorBehaviour>(*record); }
 const InteractionsManager::DoorId& IdOf(const ObjectRecord& door) { return PropertiesOf(*door).id; }
 bool IsClosedDoor(const ObjectRecord& door) { return door->type == ElementsConstants::CLOSED_DOOR; }
-bool IsKeyDoor(const ObjectRecord& door) { return door->type == ElementsConstants::KEY_LOCKED_DOOR; }
+bool IsKeyDoor(const ObjectRecord& door) {
+  return door->type == ElementsConstants::KEY_LOCKED_DOOR;
+}
 
 bool HasId(const ObjectRecord& door, const InteractionsManager::DoorId& id) {
   return door->obj && door->obj->properties && IdOf(door) == id;
@@ -60,7 +62,8 @@ void InteractionsManager::OpenDoorsOfPickup(const ObjectProperties& pickup) {
   const DoorId& id = PropertiesOf(pickup).door_change;
   if (!id) return;
   for (const ObjectRecord& door : doorsProperties_) {
-    if (IsClosedDoor(door) && IdOf(door) == id && DoorCanOpen(id, true)) DoorOf(door).OpenDoor(true);
+    if (IsClosedDoor(door) && IdOf(door) == id && DoorCanOpen(id, true))
+      DoorOf(door).OpenDoor(true);
   }
 }
 
@@ -91,7 +94,8 @@ void InteractionsManager::CloseAllRoomDoorsWithId(const DoorId& id) {
   for (const ObjectRecord& record : doorsProperties_) {
     if (!HasId(record, id)) continue;
     DoorBehaviour& door = DoorOf(record);
-    door.Type() == DOOR_TYPE::KEY ? door.ChangeDoorState(DOOR_STATE::DEACTIVATED) : door.CloseDoor();
+    door.Type() == DOOR_TYPE::KEY ? door.ChangeDoorState(DOOR_STATE::DEACTIVATED)
+                                  : door.CloseDoor();
   }
   if (Hero()) Hero()->VerifyInteractions();
 }

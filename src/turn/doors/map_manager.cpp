@@ -1,9 +1,9 @@
 #include "turn/doors/map_manager.h"
 
 #include "core/scenes/shortcuts.h"
-#include "turn/doors/door_animation.h"
-#include "map/level/map_controller.h"
 #include "core/utils/utils_functions.h"
+#include "map/level/map_controller.h"
+#include "turn/doors/door_animation.h"
 
 namespace Drov::inline Element {
 

@@ -1,8 +1,8 @@
 // Playing particle effects, and putting them away when they are over.
 
-#include "turn/grid/interactions_manager.h"
-#include "engine/render/effects/particle_system.h"
 #include "core/pools/pool_dictionary.h"
+#include "engine/render/effects/particle_system.h"
+#include "turn/grid/interactions_manager.h"
 
 namespace Drov::inline Map {
 namespace {
@@ -81,10 +81,9 @@ void InteractionsManager::ClearEffects() {
   Engine::Scheduler::Kill(kParticleTag);
   Engine::Scheduler::Kill(kSkullTag);
   // Nothing would return these now.
-  for (const PoolMap key :
-       {PoolMap::OMNI, PoolMap::DAMAGE_SKULL_FULL, PoolMap::DOOR_ACTIVATION,
-        PoolMap::DAMAGE_HEART_FULL, PoolMap::DAMAGE_HEART_HALF_LEFT,
-        PoolMap::DAMAGE_HEART_HALF_RIGHT}) {
+  for (const PoolMap key : {PoolMap::OMNI, PoolMap::DAMAGE_SKULL_FULL, PoolMap::DOOR_ACTIVATION,
+                            PoolMap::DAMAGE_HEART_FULL, PoolMap::DAMAGE_HEART_HALF_LEFT,
+                            PoolMap::DAMAGE_HEART_HALF_RIGHT}) {
     if (PoolSystem* pool = PoolDictionary::GetInstance(key)) pool->ResetPool();
   }
 }

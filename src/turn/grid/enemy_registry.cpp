@@ -2,8 +2,8 @@
 
 #include "core/scenes/shortcuts.h"
 #include "core/tiled/element_codes.h"
-#include "map/level/map_properties.h"
 #include "enemies/common/enemy_behaviour.h"
+#include "map/level/map_properties.h"
 #include "turn/grid/interactions_manager.h"
 #include "turn/hero/player_controller.h"
 

@@ -1,8 +1,8 @@
 // Looking along the rows and columns of the grid.
 
 #include "core/tiled/check_type.h"
-#include "turn/grid/interactions_manager.h"
 #include "map/level/map_controller.h"
+#include "turn/grid/interactions_manager.h"
 
 namespace Drov::inline Map {
 

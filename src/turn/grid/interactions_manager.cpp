@@ -2,10 +2,10 @@
 
 #include "core/scenes/shortcuts.h"
 #include "core/tiled/check_type.h"
+#include "enemies/path/path_node.h"
+#include "map/level/map_controller.h"
 #include "presentation/hud/hud_controller.h"
 #include "presentation/hud/hud_tips.h"
-#include "map/level/map_controller.h"
-#include "enemies/path/path_node.h"
 #include "turn/hero/player_controller.h"
 
 namespace Drov::inline Map {
@@ -13,7 +13,9 @@ namespace {
 
 constexpr std::size_t kUsualCellSize = 3;
 
-void SetWalkable(GridPosition cell, bool walkable) { Level().Tile(cell) = PathNode(cell, walkable); }
+void SetWalkable(GridPosition cell, bool walkable) {
+  Level().Tile(cell) = PathNode(cell, walkable);
+}
 
 bool IsWallOrBlock(const ObjectProperties& obj) {
   return obj.type == ElementsConstants::BLOCK || CheckType::IsBlockType(obj.type);

@@ -2,16 +2,16 @@
 
 #include "core/scenes/shortcuts.h"
 #include "core/tiled/check_type.h"
-#include "map/checkpoints/checkpoint_element.h"
+#include "core/utils/utils_functions.h"
 #include "enemies/common/enemy_behaviour.h"
+#include "map/camera/letterbox_manager.h"
+#include "map/checkpoints/checkpoint_element.h"
+#include "map/level/map_controller.h"
+#include "map/missions/missions_manager.h"
 #include "presentation/hud/hud_controller.h"
 #include "presentation/hud/hud_tips.h"
 #include "turn/grid/interactions_manager.h"
-#include "map/camera/letterbox_manager.h"
-#include "map/level/map_controller.h"
-#include "map/missions/missions_manager.h"
 #include "turn/hero/player_controller.h"
-#include "core/utils/utils_functions.h"
 
 namespace Drov {
 namespace {

@@ -1,13 +1,13 @@
 // The slash, at the enemies that a slide passes, and the punch, at those beside its end.
 
-#include "core/scenes/shortcuts.h"
-#include "map/camera/camera_controller.h"
-#include "enemies/roster/enemies_manager.h"
-#include "enemies/common/enemy_behaviour.h"
 #include "core/save/game_save.h"
-#include "turn/grid/interactions_manager.h"
+#include "core/scenes/shortcuts.h"
+#include "enemies/common/enemy_behaviour.h"
+#include "enemies/roster/enemies_manager.h"
+#include "map/camera/camera_controller.h"
 #include "map/level/map_controller.h"
 #include "presentation/sorting/multi_part_layer_arranger.h"
+#include "turn/grid/interactions_manager.h"
 #include "turn/hero/player_controller.h"
 
 namespace Drov::inline Player {

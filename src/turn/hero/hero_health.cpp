@@ -1,21 +1,21 @@
 // The hero's hearts, shield, wounds and death.
 
-#include "core/scenes/shortcuts.h"
-#include "presentation/screens/director/director.h"
-#include "enemies/roster/enemies_manager.h"
-#include "enemies/common/enemy_behaviour.h"
-#include "core/settings/game_global_variables.h"
 #include "core/save/game_save.h"
-#include "presentation/hud/hud_controller.h"
-#include "turn/grid/interactions_manager.h"
+#include "core/save/save_load_manager.h"
+#include "core/scenes/shortcuts.h"
+#include "core/settings/game_global_variables.h"
+#include "core/utils/utils_functions.h"
+#include "enemies/common/enemy_behaviour.h"
+#include "enemies/roster/enemies_manager.h"
 #include "map/missions/missions_manager.h"
+#include "presentation/hud/hud_controller.h"
+#include "presentation/screens/director/director.h"
 #include "presentation/sorting/multi_part_layer_arranger.h"
+#include "turn/grid/interactions_manager.h"
 #include "turn/hero/player_controller.h"
 #include "turn/hero/player_health_gfx.h"
 #include "turn/skills/passive_skills.h"
-#include "core/save/save_load_manager.h"
 #include "turn/skills/skills_manager.h"
-#include "core/utils/utils_functions.h"
 
 namespace Drov::inline Player {
 namespace {
@@ -70,7 +70,8 @@ void PlayerController::SufferDamage(int damage) {
   OnPlayerTakeDamage.Raise();
   RemoveLife(damage);
   Engine::Scheduler::Run(this, DoBlinks(numBlinksOnHit_, blinkTime_));
-  if (healthGFXController_) healthGFXController_->SpawnDamageHeartsGFX(healthPoints_ + damage, damage);
+  if (healthGFXController_)
+    healthGFXController_->SpawnDamageHeartsGFX(healthPoints_ + damage, damage);
   Hud().ClearHUD();
   ShowFlash(DirectorMap::Params::DAMAGE);
 

@@ -2,13 +2,13 @@
 
 #include "core/scenes/shortcuts.h"
 #include "core/settings/game_global_variables.h"
+#include "map/level/map_controller.h"
 #include "presentation/input/input_locker.h"
 #include "presentation/input/input_manager.h"
+#include "turn/cycle/turn_manager.h"
 #include "turn/grid/interactions_manager.h"
-#include "map/level/map_controller.h"
 #include "turn/hero/player_controller.h"
 #include "turn/skills/skills_manager.h"
-#include "turn/cycle/turn_manager.h"
 
 namespace Drov::inline Player {
 namespace {
@@ -44,8 +44,9 @@ void PlayerController::ReadInput() {
   }
 
   if (!CanMove()) {
-    const auto pressed = std::ranges::find_if(
-        latches_, [this](const Latch& latch) { return latch.canMove && IsPressed(latch.direction); });
+    const auto pressed = std::ranges::find_if(latches_, [this](const Latch& latch) {
+      return latch.canMove && IsPressed(latch.direction);
+    });
     if (pressed != latches_.end()) BufferInput(pressed->direction);
     return;
   }

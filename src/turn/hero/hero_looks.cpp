@@ -2,14 +2,14 @@
 
 #include "core/scenes/shortcuts.h"
 #include "core/settings/game_global_variables.h"
-#include "turn/grid/interactions_manager.h"
-#include "map/level/map_controller.h"
-#include "presentation/sorting/multi_part_layer_arranger.h"
-#include "engine/render/effects/particle_system.h"
-#include "turn/hero/player_controller.h"
-#include "map/rooms/room_manager.h"
-#include "engine/render/effects/trail_renderer.h"
 #include "core/utils/utils_functions.h"
+#include "engine/render/effects/particle_system.h"
+#include "engine/render/effects/trail_renderer.h"
+#include "map/level/map_controller.h"
+#include "map/rooms/room_manager.h"
+#include "presentation/sorting/multi_part_layer_arranger.h"
+#include "turn/grid/interactions_manager.h"
+#include "turn/hero/player_controller.h"
 
 namespace Drov::inline Player {
 namespace {
@@ -73,7 +73,8 @@ void PlayerController::UpdateWalkTrail() {
 
 void PlayerController::EnableSword(bool enable) {
   Show(swordSprite_, enable);
-  enable ? PlayAnimation(AnimatorMap::Bool::HAVE_SWORD) : StopAnimation(AnimatorMap::Bool::HAVE_SWORD);
+  enable ? PlayAnimation(AnimatorMap::Bool::HAVE_SWORD)
+         : StopAnimation(AnimatorMap::Bool::HAVE_SWORD);
 }
 
 void PlayerController::SetSwordAura(bool active) { Show(swordAuraGFX_, active); }

@@ -1,16 +1,16 @@
 // The hero's two steps in a turn: planning the slide, and making it.
 
 #include "core/scenes/shortcuts.h"
-#include "core/time/tween_map.h"
-#include "turn/hero/collision_utils.h"
-#include "turn/doors/door_behaviour.h"
 #include "core/settings/game_global_variables.h"
-#include "presentation/input/input_manager.h"
-#include "turn/grid/interactions_manager.h"
+#include "core/time/tween_map.h"
 #include "map/level/map_controller.h"
 #include "map/missions/missions_manager.h"
-#include "turn/hero/player_controller.h"
+#include "presentation/input/input_manager.h"
 #include "turn/cycle/turn_manager.h"
+#include "turn/doors/door_behaviour.h"
+#include "turn/grid/interactions_manager.h"
+#include "turn/hero/collision_utils.h"
+#include "turn/hero/player_controller.h"
 
 namespace Drov::inline Player {
 
@@ -33,7 +33,8 @@ bool PlayerController::PlanMove(GridPosition direction) {
   if (distance < 0) return false;
 
   if (distance > 0) {
-    SetNextPosition(CurrentPosition() + GridPosition(direction.x * distance, direction.y * distance));
+    SetNextPosition(CurrentPosition() +
+                    GridPosition(direction.x * distance, direction.y * distance));
     if (DoorBehaviour* door = std::exchange(lastDoor_, nullptr)) door->PlayCloseAnimation();
     isMoving_ = true;
   }

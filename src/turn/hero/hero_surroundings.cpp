@@ -2,12 +2,12 @@
 
 #include "core/scenes/shortcuts.h"
 #include "core/tiled/check_type.h"
+#include "core/utils/utils_functions.h"
 #include "map/level/map_properties.h"
-#include "turn/doors/door_behaviour.h"
 #include "presentation/hud/hud_controller.h"
+#include "turn/doors/door_behaviour.h"
 #include "turn/grid/interactions_manager.h"
 #include "turn/hero/player_controller.h"
-#include "core/utils/utils_functions.h"
 
 namespace Drov::inline Player {
 namespace {

@@ -1,9 +1,9 @@
 #include "turn/hero/omni_behaviour.h"
 
 #include "core/scenes/shortcuts.h"
+#include "enemies/path/path_node.h"
 #include "enemies/roster/enemies_manager.h"
 #include "map/level/map_controller.h"
-#include "enemies/path/path_node.h"
 #include "turn/hero/player_controller.h"
 
 namespace Drov::inline Player {
@@ -11,8 +11,9 @@ namespace {
 
 void ShowArm(Engine::Object* arm, GridPosition side) {
   const GridPosition cell = Hero()->NextPosition() + side;
-  arm->SetActive(MapController::IsInsideRoom(cell) &&
-                 (Level().Tile(cell).Walkable || EnemiesManager::Instance()->HasEnemy(cell, false)));
+  arm->SetActive(
+      MapController::IsInsideRoom(cell) &&
+      (Level().Tile(cell).Walkable || EnemiesManager::Instance()->HasEnemy(cell, false)));
 }
 
 }  // namespace

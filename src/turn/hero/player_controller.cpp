@@ -1,15 +1,15 @@
 #include "turn/hero/player_controller.h"
 
+#include "core/save/game_save.h"
 #include "core/scenes/shortcuts.h"
 #include "core/settings/game_global_variables.h"
-#include "core/save/game_save.h"
+#include "engine/render/effects/trail_renderer.h"
+#include "map/level/map_controller.h"
 #include "presentation/hud/hud_controller.h"
 #include "presentation/input/input_locker.h"
 #include "presentation/input/input_manager.h"
 #include "turn/grid/interactions_manager.h"
-#include "map/level/map_controller.h"
 #include "turn/hero/player_health_gfx.h"
-#include "engine/render/effects/trail_renderer.h"
 
 namespace Drov::inline Player {
 

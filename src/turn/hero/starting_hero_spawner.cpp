@@ -1,7 +1,7 @@
 #include "turn/hero/starting_hero_spawner.h"
 
-#include "core/scenes/shortcuts.h"
 #include "core/save/game_save.h"
+#include "core/scenes/shortcuts.h"
 #include "map/level/map_controller.h"
 #include "turn/hero/player_controller.h"
 #include "turn/skills/skill_map.h"

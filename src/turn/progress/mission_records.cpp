@@ -1,10 +1,10 @@
 // Copies the run's counters into the saved game's statistics.
 
-#include "core/scenes/shortcuts.h"
 #include "core/save/game_save.h"
-#include "turn/grid/interactions_manager.h"
+#include "core/scenes/shortcuts.h"
 #include "map/level/map_controller.h"
 #include "map/missions/missions_manager.h"
+#include "turn/grid/interactions_manager.h"
 
 namespace Drov::inline Map {
 

@@ -1,11 +1,11 @@
 // Notes how the hero leaves a room, for the next visit and for the save.
 
 #include "core/scenes/shortcuts.h"
+#include "enemies/common/enemy_behaviour.h"
+#include "map/level/map_controller.h"
 #include "turn/collectibles/collectible_behaviour.h"
 #include "turn/doors/door_behaviour.h"
-#include "enemies/common/enemy_behaviour.h"
 #include "turn/grid/interactions_manager.h"
-#include "map/level/map_controller.h"
 
 namespace Drov::inline Map {
 namespace {

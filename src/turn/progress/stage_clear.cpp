@@ -1,15 +1,15 @@
 // The end of a level or a shrine.
 
+#include "core/save/game_save.h"
+#include "core/save/save_load_manager.h"
+#include "core/scenes/level_manager.h"
 #include "core/scenes/shortcuts.h"
+#include "core/settings/game_global_variables.h"
+#include "map/level/map_controller.h"
 #include "map/level/map_properties.h"
 #include "presentation/screens/director/director.h"
-#include "core/settings/game_global_variables.h"
-#include "core/save/game_save.h"
 #include "turn/grid/interactions_manager.h"
-#include "core/scenes/level_manager.h"
-#include "map/level/map_controller.h"
 #include "turn/hero/player_controller.h"
-#include "core/save/save_load_manager.h"
 #include "turn/skills/skills_manager.h"
 
 namespace Drov::inline Map {
