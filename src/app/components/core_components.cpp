@@ -12,12 +12,18 @@
 #include "core/scenes/stage_controller.h"
 #include "core/startup/splash_controller.h"
 #include "core/utils/level_layer_arranger.h"
+#include "core/animation/animator_event_caller.h"
+#include "core/animation/zor_animator_write_defaults.h"
+#include "core/entities/transform_entity.h"
 
 namespace Drov {
 
 using Engine::ComponentTable::Add;
 
 void RegisterCoreComponents() {
+  Add<AnimatorEventCaller>("AnimatorEventCaller");
+  Add<ZorAnimatorWriteDefaults>("ZorAnimatorWriteDefaults");
+  Add<TransformEntity>("TransformEntity");
   Add<SplashController>("SplashController");
   Add<StageController>("StageController");
   Add<GameCompletion>("GameCompletion");

@@ -1,16 +1,25 @@
 #include "app/components/component_table.h"
-#include "engine/scene/component.h"
 #include "map/camera/camera_controller.h"
 #include "map/camera/camera_player_follow.h"
 #include "map/camera/camera_reflex.h"
 #include "map/camera/camera_shake_gfx.h"
 #include "map/camera/letterbox_manager.h"
+#include "map/level/map_controller.h"
+#include "map/rooms/room_manager.h"
+#include "map/checkpoints/checkpoint_element.h"
+#include "map/missions/missions_menu.h"
+#include "map/missions/mission_text_update.h"
 
 namespace Drov {
 
 using Engine::ComponentTable::Add;
 
 void RegisterMapComponents() {
+  Add<MapController>("MapController");
+  Add<RoomManager>("RoomManager");
+  Add<CheckpointElement>("CheckpointElement");
+  Add<MissionsMenu>("MissionsMenu");
+  Add<MissionTextUpdate>("MissionTextUpdate");
   Add<CameraPlayerFollow>("CameraPlayerFollow");
   Add<LetterboxManager>("LetterboxManager");
   Add<CameraReflex>("CameraReflex");

@@ -1,5 +1,4 @@
 #include "app/components/component_table.h"
-#include "engine/scene/component.h"
 #include "presentation/hud/hud_controller.h"
 #include "presentation/input/input_manager.h"
 #include "presentation/input/inputs_gui.h"
@@ -27,12 +26,18 @@
 #include "presentation/text/hud_text.h"
 #include "presentation/text/localization_manager.h"
 #include "presentation/text/localized_world_text.h"
+#include "presentation/screens/transitions/fade_black_screen.h"
+#include "presentation/screens/transitions/go_screen.h"
+#include "presentation/screens/transitions/go_screen.h"
 
 namespace Drov {
 
 using Engine::ComponentTable::Add;
 
 void RegisterPresentationComponents() {
+  Add<FadeBlackScreen>("FadeBlackScreen");
+  Add<GoScreen>("GoScreen");
+  Add<GoAnimationScript>("GoAnimationScript");
   Add<PlatformManager>("PlatformManager");
   Add<IntroScreen>("IntroScreen");
   Add<LoadingScreen>("LoadingScreen");

@@ -78,7 +78,6 @@ Engine::Routine TurnManager::ResolveMovementCalculation(GridPosition direction) 
 
 Engine::Routine TurnManager::MoveAll() {
   Grid().ResetCameraAreaInteraction();
-  Roster().ResolveSentrybotsAwakening(false);
   co_await player_->Move();
   Grid().SetWillInteractWithTrigger(false);
   co_await UnlessCutShort();

@@ -1,5 +1,6 @@
 // Playing particle effects, and putting them away when they are over.
 
+#include "presentation/options/particle_quality_controller.h"
 #include "core/pools/pool_dictionary.h"
 #include "engine/render/effects/particle_system.h"
 #include "turn/grid/interactions_manager.h"
@@ -44,6 +45,9 @@ ParticleSystem* InteractionsManager::PlayParticleGFX(Object* gfx, bool autoDestr
   auto* particles = gfx->GetInChildren<ParticleSystem>();
   if (!particles) return nullptr;
 
+  if (particles->rateOverTime > 0 && !particles->Self()->Get<ParticleQualityController>()) {
+    particles->Self()->Add<ParticleQualityController>();
+  }
   particles->Play();
   particles->emitting = true;
   if (autoDestroy) Engine::Scheduler::Run(gfx, DeactivateWhenDone(gfx, particles), kParticleTag);

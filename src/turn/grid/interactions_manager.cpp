@@ -52,6 +52,7 @@ void InteractionsManager::Clear() {
   collectibleProperties_.clear();
   checkpoints_.clear();
   nextSequencialSwitch_ = 0;
+  currentPopup_ = nullptr;
 }
 
 const RecordList& InteractionsManager::ObjectsAt(GridPosition cell) const {

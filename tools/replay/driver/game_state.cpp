@@ -3,6 +3,8 @@
 #include "core/scenes/game_completion.h"
 #include "core/scenes/game_manager.h"
 #include "engine/scene/scenes.h"
+#include "replay/driver/level_state.h"
+#include "map/level/map_controller.h"
 #include "presentation/input/input_locker.h"
 #include "presentation/screens/director/director.h"
 #include "presentation/text/localization_language.h"
@@ -33,6 +35,7 @@ Json GameState() {
   state["completion"] = root ? root->GameCompletion()->Progress() : 0;
   state["language"] = Engine::EnumName(LocalizationLanguage::Language());
   state["achievements"] = Json::Array{};
+  if (MapController::Instance()) AddLevelState(state);
   return state;
 }
 

@@ -3,6 +3,11 @@
 #include "core/save/save_load_manager.h"
 #include "core/scenes/game_manager.h"
 #include "core/scenes/stage_controller.h"
+#include "core/scenes/shortcuts.h"
+#include "core/settings/game_global_variables.h"
+#include "map/level/map_controller.h"
+#include "turn/hero/player_controller.h"
+#include "turn/cycle/turn_manager.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
@@ -32,9 +37,21 @@ bool ScreenOffersSomething() {
   });
 }
 
+bool HeroIsFree() {
+  const PlayerController* hero = Hero();
+  return hero && hero->CanMove() && !hero->IsEnteringAutoDoor() && !InputLocker::Locked() &&
+         !TurnManager::Instance()->IsTurnRunning() && !GameGlobalVariables::loading &&
+         !GameGlobalVariables::onVictory;
+}
+
+/// A game scene without a level: nothing more will happen in it.
+bool SceneIsEmpty() { return GameManager::Instance() && !MapController::Instance(); }
+
 }  // namespace
 
-bool WaitsForPlayer() { return !SomethingIsUnderWay() && ScreenOffersSomething(); }
+bool WaitsForPlayer() {
+  return !SomethingIsUnderWay() && (HeroIsFree() || ScreenOffersSomething() || SceneIsEmpty());
+}
 
 std::string LockHolders() {
   const auto components = Engine::World::FindAll<Engine::Component>(Engine::Include::Inactive);

@@ -1,0 +1,98 @@
+#include "replay/driver/level_state.h"
+
+#include "core/scenes/shortcuts.h"
+#include "core/tiled/elements.h"
+#include "map/level/map_properties.h"
+#include "turn/collectibles/collectible_behaviour.h"
+#include "turn/doors/door_behaviour.h"
+#include "enemies/common/enemy_behaviour.h"
+#include "turn/grid/interactions_manager.h"
+#include "map/level/map_controller.h"
+#include "map/missions/missions_manager.h"
+#include "turn/hero/player_controller.h"
+#include "turn/skills/skills_manager.h"
+
+namespace Replay {
+namespace {
+
+using namespace Drov;
+using Engine::Json;
+
+Json At(GridPosition cell) {
+  Json piece;
+  piece["x"] = cell.x;
+  piece["y"] = cell.y;
+  return piece;
+}
+
+Json StateOf(const PlayerController& hero) {
+  Json state = At(hero.CurrentPosition());
+  state["health"] = hero.HealthPoints();
+  state["alive"] = hero.IsAlive();
+  state["sword"] = Grid().HasSword();
+  state["key"] = Grid().HasKey();
+  state["shield"] = hero.HasShield();
+  return state;
+}
+
+/// A summoned enemy has no map object, but the name of its template.
+std::string KindOf(const EnemyBehaviour& enemy) {
+  const auto kind = Elements::enemies.find(PropertiesOf(*enemy.ObjectData()).type.value_or(""));
+  return kind == Elements::enemies.end() ? enemy.Name() : std::string(kind->second);
+}
+
+Json StateOf(const EnemyBehaviour& enemy) {
+  Json state;
+  state["kind"] = KindOf(enemy);
+  state["x"] = enemy.CurrentPosition().x;
+  state["y"] = enemy.CurrentPosition().y;
+  state["health"] = enemy.HealthPoints();
+  state["active"] = enemy.IsActive();
+  return state;
+}
+
+Json StateOf(const DoorBehaviour& door) {
+  Json state = At(door.CurrentPosition());
+  state["open"] = door.IsOpen();
+  return state;
+}
+
+Json StateOf(const CollectibleBehaviour& pickup) {
+  Json state = At(pickup.CurrentPosition());
+  state["picked"] = pickup.Picked();
+  return state;
+}
+
+template <class Behaviour>
+Json StatesOf(const RecordList& registry) {
+  Json::Array states;
+  for (const ObjectRecord& record : registry) {
+    if (const auto* piece = ComponentOf<Behaviour>(*record)) states.push_back(StateOf(*piece));
+  }
+  return states;
+}
+
+Json OwnedSkills() {
+  Json::Array names;
+  for (const int skill : SkillsManager::Instance()->GetSkills()) {
+    names.emplace_back(Engine::EnumName(static_cast<SkillMap>(skill)));
+  }
+  return names;
+}
+
+}  // namespace
+
+void AddLevelState(Json& state) {
+  state["map"] = Level().CurrentMap();
+  state["room"] = Level().CurrentRoom();
+  if (Hero()) state["hero"] = StateOf(*Hero());
+  state["enemies"] = StatesOf<EnemyBehaviour>(Grid().GetEnemies());
+  state["doors"] = StatesOf<DoorBehaviour>(Grid().getDoors());
+  state["pickups"] = StatesOf<CollectibleBehaviour>(Grid().getCollectibles());
+  state["moves"] = MissionsManager::Instance().Moved;
+  state["kills"] = MissionsManager::Instance().EnemyKilled;
+  state["zevezis"] = Grid().ItemManager().ElementCount();
+  state["skills"] = OwnedSkills();
+}
+
+}  // namespace Replay
