@@ -1,8 +1,11 @@
 #include "app/components/component_table.h"
+#include "core/animation/animator_event_caller.h"
+#include "core/animation/zor_animator_write_defaults.h"
 #include "core/culling/zor_cullable_monobehaviour.h"
 #include "core/culling/zor_culling_group.h"
 #include "core/culling/zor_culling_group_manager.h"
 #include "core/culling/zor_culling_hack.h"
+#include "core/entities/transform_entity.h"
 #include "core/pools/pool_system.h"
 #include "core/save/play_time_manager.h"
 #include "core/save/save_load_manager.h"
@@ -12,9 +15,6 @@
 #include "core/scenes/stage_controller.h"
 #include "core/startup/splash_controller.h"
 #include "core/utils/level_layer_arranger.h"
-#include "core/animation/animator_event_caller.h"
-#include "core/animation/zor_animator_write_defaults.h"
-#include "core/entities/transform_entity.h"
 
 namespace Drov {
 

@@ -4,11 +4,11 @@
 #include "map/camera/camera_reflex.h"
 #include "map/camera/camera_shake_gfx.h"
 #include "map/camera/letterbox_manager.h"
-#include "map/level/map_controller.h"
-#include "map/rooms/room_manager.h"
 #include "map/checkpoints/checkpoint_element.h"
-#include "map/missions/missions_menu.h"
+#include "map/level/map_controller.h"
 #include "map/missions/mission_text_update.h"
+#include "map/missions/missions_menu.h"
+#include "map/rooms/room_manager.h"
 
 namespace Drov {
 

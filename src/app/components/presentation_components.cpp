@@ -5,8 +5,10 @@
 #include "presentation/input/mobile_button_world.h"
 #include "presentation/platform/platform_manager.h"
 #include "presentation/screens/director/director.h"
+#include "presentation/screens/transitions/fade_black_screen.h"
 #include "presentation/screens/transitions/fading_screen.h"
 #include "presentation/screens/transitions/flash_screen.h"
+#include "presentation/screens/transitions/go_screen.h"
 #include "presentation/screens/transitions/intro_screen.h"
 #include "presentation/screens/transitions/loading_screen.h"
 #include "presentation/sorting/multi_part_layer_arranger.h"
@@ -26,9 +28,6 @@
 #include "presentation/text/hud_text.h"
 #include "presentation/text/localization_manager.h"
 #include "presentation/text/localized_world_text.h"
-#include "presentation/screens/transitions/fade_black_screen.h"
-#include "presentation/screens/transitions/go_screen.h"
-#include "presentation/screens/transitions/go_screen.h"
 
 namespace Drov {
 

@@ -1,8 +1,8 @@
 // Playing particle effects, and putting them away when they are over.
 
-#include "presentation/options/particle_quality_controller.h"
 #include "core/pools/pool_dictionary.h"
 #include "engine/render/effects/particle_system.h"
+#include "presentation/options/particle_quality_controller.h"
 #include "turn/grid/interactions_manager.h"
 
 namespace Drov::inline Map {

@@ -3,11 +3,11 @@
 #include "core/scenes/game_completion.h"
 #include "core/scenes/game_manager.h"
 #include "engine/scene/scenes.h"
-#include "replay/driver/level_state.h"
 #include "map/level/map_controller.h"
 #include "presentation/input/input_locker.h"
 #include "presentation/screens/director/director.h"
 #include "presentation/text/localization_language.h"
+#include "replay/driver/level_state.h"
 
 namespace Replay {
 

@@ -2,13 +2,13 @@
 
 #include "core/scenes/shortcuts.h"
 #include "core/tiled/elements.h"
+#include "enemies/common/enemy_behaviour.h"
+#include "map/level/map_controller.h"
 #include "map/level/map_properties.h"
+#include "map/missions/missions_manager.h"
 #include "turn/collectibles/collectible_behaviour.h"
 #include "turn/doors/door_behaviour.h"
-#include "enemies/common/enemy_behaviour.h"
 #include "turn/grid/interactions_manager.h"
-#include "map/level/map_controller.h"
-#include "map/missions/missions_manager.h"
 #include "turn/hero/player_controller.h"
 #include "turn/skills/skills_manager.h"
 

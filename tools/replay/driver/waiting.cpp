@@ -2,20 +2,20 @@
 
 #include "core/save/save_load_manager.h"
 #include "core/scenes/game_manager.h"
-#include "core/scenes/stage_controller.h"
 #include "core/scenes/shortcuts.h"
+#include "core/scenes/stage_controller.h"
 #include "core/settings/game_global_variables.h"
-#include "map/level/map_controller.h"
-#include "turn/hero/player_controller.h"
-#include "turn/cycle/turn_manager.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/ui/controls/event_system.h"
 #include "engine/ui/controls/selectable.h"
+#include "map/level/map_controller.h"
 #include "presentation/input/input_locker.h"
 #include "presentation/screens/director/director.h"
 #include "replay/driver/game_state.h"
+#include "turn/cycle/turn_manager.h"
+#include "turn/hero/player_controller.h"
 
 namespace Replay {
 namespace {
