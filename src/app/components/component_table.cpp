@@ -8,6 +8,7 @@ void RegisterGameComponents() {
   RegisterTurnComponents();
   RegisterEnemyComponents();
   RegisterPresentationComponents();
+  RegisterInterfaceComponents();
 }
 
 }  // namespace Drov

@@ -10,5 +10,6 @@ void RegisterMapComponents();
 void RegisterTurnComponents();
 void RegisterEnemyComponents();
 void RegisterPresentationComponents();
+void RegisterInterfaceComponents();
 
 }  // namespace Drov

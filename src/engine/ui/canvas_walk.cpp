@@ -49,21 +49,47 @@ void Walk(const Object& object, Appearance appearance, const InterfaceVisitor& v
   }
 }
 
-void DrawObject(Graphics& graphics, const Object& object, const Appearance& appearance) {
-  for (const auto& component : object.Components()) {
-    if (!component->IsActiveAndEnabled()) continue;
-    if (const auto* graphic = dynamic_cast<const Graphic*>(component.get())) {
-      graphics.SetClip(appearance.clip);
-      graphic->Draw(graphics, appearance);
-    } else if (const auto* renderer = dynamic_cast<const Renderer*>(component.get())) {
-      if (!renderer->IsInCanvas() || !renderer->Bounds()) continue;
-      graphics.SetClip(appearance.clip);
-      graphics.SetTint(appearance.tint);
-      renderer->Draw(graphics, appearance.worldToScreen);
-      graphics.SetTint(kWhite);
+/// Draws in hierarchy order, except that renderers with no image or text between them are sorted
+/// as a camera would sort them, so that a cut-out rig looks the same as in the world.
+class Painter {
+ public:
+  explicit Painter(Graphics& graphics) : graphics_(graphics) {}
+
+  void Draw(const Object& object, const Appearance& appearance) {
+    for (const auto& component : object.Components()) {
+      if (!component->IsActiveAndEnabled()) continue;
+      if (const auto* graphic = dynamic_cast<const Graphic*>(component.get())) {
+        Flush();
+        graphics_.SetClip(appearance.clip);
+        graphic->Draw(graphics_, appearance);
+      } else if (const auto* renderer = dynamic_cast<const Renderer*>(component.get())) {
+        if (renderer->IsInCanvas() && renderer->Bounds()) waiting_.push_back({renderer, appearance});
+      }
     }
   }
-}
+
+  void Flush() {
+    std::ranges::sort(waiting_, [](const Waiting& a, const Waiting& b) {
+      return a.renderer->IsBehind(*b.renderer);
+    });
+    for (const auto& [renderer, appearance] : waiting_) {
+      graphics_.SetClip(appearance.clip);
+      graphics_.SetTint(appearance.tint);
+      renderer->Draw(graphics_, appearance.worldToScreen);
+      graphics_.SetTint(kWhite);
+    }
+    waiting_.clear();
+  }
+
+ private:
+  struct Waiting {
+    const Renderer* renderer;
+    Appearance appearance;
+  };
+
+  Graphics& graphics_;
+  std::vector<Waiting> waiting_;
+};
 
 }  // namespace
 
@@ -76,9 +102,10 @@ void WalkInterface(const Object& root, Appearance appearance, const InterfaceVis
 
 void DrawInterface(Graphics& graphics, const Object& root, const Appearance& appearance) {
   const std::optional<Rect> clip = graphics.Clip();
-  WalkInterface(root, appearance, [&](const Object& object, const Appearance& own) {
-    DrawObject(graphics, object, own);
-  });
+  Painter painter(graphics);
+  WalkInterface(root, appearance,
+                [&](const Object& object, const Appearance& own) { painter.Draw(object, own); });
+  painter.Flush();
   graphics.SetClip(clip);
 }
 

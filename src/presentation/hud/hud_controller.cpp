@@ -2,6 +2,7 @@
 
 #include "presentation/hud/hud_health.h"
 #include "presentation/hud/hud_items.h"
+#include "presentation/hud/hud_skills.h"
 #include "presentation/input/input_locker.h"
 #include "presentation/input/input_manager.h"
 #include "presentation/screens/director/director.h"
@@ -15,6 +16,7 @@ void HUDController::Describe(Engine::Fields<HUDController>& fields) {
       .Add("itemsController", &HUDController::itemsController_)
       .Add("tipsController", &HUDController::tipsController_)
       .Add("HUDZeveziCounter", &HUDController::zeveziCounter_)
+      .Add("HUDSkills", &HUDController::skills_)
       .Add("HUDTransform", &HUDController::hudTransform_)
       .Add("HUDHacks", &HUDController::hudHacks_)
       .Add("mobileButtons", &HUDController::mobileButtons_)
@@ -95,6 +97,23 @@ void HUDController::Clear() {
   zeveziCounter_->UpdateCount();
   zeveziCounter_->Hide();
   itemsController_->Clear();
+}
+
+void HUDController::SetupSkills() {
+  if (skills_) skills_->Setup();
+}
+
+void HUDController::ToggleSkill(SkillMap skill, bool active) {
+  if (skills_) skills_->ToggleSkillActive(skill, active);
+}
+
+void HUDController::ClearSkills() {
+  if (skills_) skills_->ClearSkills();
+}
+
+void HUDController::SetHUDHacksActive(bool active) {
+  hudHacks_->SetActive(active);
+  if (!active) ClearSkills();
 }
 
 }  // namespace Drov::inline HUD
