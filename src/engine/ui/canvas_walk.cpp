@@ -63,7 +63,8 @@ class Painter {
         graphics_.SetClip(appearance.clip);
         graphic->Draw(graphics_, appearance);
       } else if (const auto* renderer = dynamic_cast<const Renderer*>(component.get())) {
-        if (renderer->IsInCanvas() && renderer->Bounds()) waiting_.push_back({renderer, appearance});
+        if (renderer->IsInCanvas() && renderer->Bounds())
+          waiting_.push_back({renderer, appearance});
       }
     }
   }
