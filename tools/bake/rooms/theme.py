@@ -44,16 +44,13 @@ class Theme:
 
     def __init__(self, context, name):
         """`name` is the node that names the theme."""
-        path = context.assets / "themes" / f"{name.text()}.json"
-        if not path.is_file():
-            name.fail(f'there is no theme "{name.text()}"')
-        node = Node.read(path).only("ground", "floor", "litter", "wall", "path", "scenery",
-                                    "lights", "air", "walkGFX", "doorStyle")
+        node = _read(context, name)
         self.folder = f"themes/{name.text()}"
         self.templates = list(context.sources(f"templates/{self.folder}", ".json"))
         self.pictures = {
-            sprite.name: _picture(f"{self.folder}/{sprite.name}", sprite)
-            for stem, source in context.sources(f"art/{self.folder}", ".svg").items()
+            sprite.name: _picture(f"{folder}/{sprite.name}", sprite)
+            for folder in ("themes/common", self.folder)
+            for stem, source in context.sources(f"art/{folder}", ".svg").items()
             for sprite in read_sprites(stem, source)
         }
 
@@ -104,6 +101,17 @@ class Theme:
         return Scatter(self._choice(node["sprites"]), node["spacing"].positive(),
                        node.get("chance", 1).number(), node.get("distance", [0, 99]).pair(),
                        node.get("scale", [1, 1]).pair(), node.get("flat", False).value is True)
+
+
+def _read(context, name):
+    """The theme's keys, laid over those that all themes have in common."""
+    path = context.assets / "themes" / f"{name.text()}.json"
+    if not path.is_file():
+        name.fail(f'there is no theme "{name.text()}"')
+    own = Node.read(path).only("ground", "floor", "litter", "wall", "path", "scenery", "lights",
+                               "air", "walkGFX", "doorStyle")
+    common = path.with_stem("common")
+    return Node((Node.read(common).object() if common.is_file() else {}) | own.object(), own.file)
 
 
 def _picture(name, sprite):
