@@ -7,7 +7,7 @@ from bake.steps import levels
 ASSETS = Path(__file__).parents[3] / "assets"
 GARDEN = {
     path.relative_to(ASSETS).as_posix(): path.read_text(encoding="utf-8")
-    for pattern in ("themes/garden.json", "*/themes/garden/*")
+    for pattern in ("themes/garden.json", "themes/common.json", "*/themes/garden/*", "art/themes/common/*")
     for path in ASSETS.glob(pattern)
 }
 HERO_START = {"gid": 3, "x": 32, "y": 64}
