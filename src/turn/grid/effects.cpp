@@ -87,7 +87,8 @@ void InteractionsManager::ClearEffects() {
   // Nothing would return these now.
   for (const PoolMap key : {PoolMap::OMNI, PoolMap::DAMAGE_SKULL_FULL, PoolMap::DOOR_ACTIVATION,
                             PoolMap::DAMAGE_HEART_FULL, PoolMap::DAMAGE_HEART_HALF_LEFT,
-                            PoolMap::DAMAGE_HEART_HALF_RIGHT}) {
+                            PoolMap::DAMAGE_HEART_HALF_RIGHT, PoolMap::SKILL_GLOBAL_STUN,
+                            PoolMap::SKILL_REGEN_TRIGGER}) {
     if (PoolSystem* pool = PoolDictionary::GetInstance(key)) pool->ResetPool();
   }
 }
