@@ -1,0 +1,66 @@
+#include "core/scenes/shortcuts.h"
+#include "support/game/game_test.h"
+#include "core/save/game_save.h"
+#include "map/level/map_controller.h"
+#include "turn/hero/player_controller.h"
+
+namespace {
+
+using namespace Drov;
+
+class Restart : public Testing::GameTest {
+ protected:
+  void SetUp() override {
+    Play({"##############################",  //
+          "#H..s.........OO...c.........#",  //
+          "############################z#",  //
+          "############################k#"});
+  }
+
+  void ReachCheckpointAndGoOn() {
+    Do("right right right down\nexpect /hero/key true\nexpect /moves 3");
+  }
+};
+
+TEST_F(Restart, ACheckpointBringsBackItsRoomItemsAndCountersButKeepsZevezis) {
+  ReachCheckpointAndGoOn();
+  Level().RetryCheckpoint();
+  Do(R"(settle
+        expect /room 1
+        expect /hero {"x":4,"y":7,"health":10,"alive":true,"sword":true,"key":false,"shield":false}
+        expect /moves 2
+        expect /zevezis 1
+        expect /pickups [{"x":13,"y":5,"picked":false}])");
+}
+
+TEST_F(Restart, FromTheStartForgetsAllButTheZevezis) {
+  ReachCheckpointAndGoOn();
+  Level().RestartAll();
+  Do(R"(settle
+        expect /room 0
+        expect /hero {"x":1,"y":7,"health":1,"alive":true,"sword":false,"key":false,"shield":false}
+        expect /moves 0
+        expect /zevezis 1
+        expect /pickups/0/picked false)");
+}
+
+TEST_F(Restart, ADeathIsRememberedAfterTheRetry) {
+  ReachCheckpointAndGoOn();
+  Hero()->ApplyDamage(10);
+  Do("settle\nexpect /overlay \"Defeat\"");
+  Level().RetryCheckpoint();
+  Do("settle\nexpect /hero/health 10\nexpect /hero/sword true");
+  EXPECT_TRUE(GameSave::CurrentGame().GetMission("900")->playerDead);
+}
+
+TEST_F(Restart, WorksAtEveryMomentOfARoomChange) {
+  for (int frames = 1; frames < 36; frames += 2) {
+    Do("right\npress Right");
+    session.Step(frames);
+    Do("release Right");
+    Level().RetryCheckpoint();
+    Do("settle\nwait 1\nexpect /room 0\nexpect /hero/x 1\nexpect /overlay null");
+  }
+}
+
+}  // namespace

@@ -1,0 +1,65 @@
+#include "core/scenes/shortcuts.h"
+#include "support/game/game_test.h"
+#include "turn/hero/player_controller.h"
+
+namespace {
+
+using namespace Drov;
+
+class Sliding : public Testing::GameTest {
+ protected:
+  void SetUp() override {
+    Play({"###############",  //
+          "#H....#.......#",  //
+          "#.............#",  //
+          "#.............#"});
+  }
+};
+
+TEST_F(Sliding, GoesOnUntilAWallAndCountsOnlyRealMoves) {
+  Do(R"(right
+        expect /hero/x 5
+        right up
+        expect /hero/x 5
+        expect /moves 1
+        down right
+        expect /hero/x 13
+        expect /hero/y 5
+        expect /moves 3)");
+}
+
+TEST_F(Sliding, StartsInTheFrameOfItsInput) {
+  Do("press Right");
+  session.Step();
+  EXPECT_GT(Hero()->Self()->Position().x, 1);
+}
+
+TEST_F(Sliding, AHeldKeyMovesOnceAndBlocksThoseAfterIt) {
+  Do(R"(press Right
+        wait 1
+        press Down
+        wait 1
+        expect /moves 1
+        release Right
+        wait 1
+        expect /hero/y 5
+        expect /moves 2)");
+}
+
+TEST_F(Sliding, TheLastPressDuringASlideIsPlayedAfterIt) {
+  Do(R"(press Right
+        wait 0.03
+        release Right
+        press Left
+        wait 0.03
+        release Left
+        press Down
+        wait 0.03
+        release Down
+        wait 1
+        expect /hero/x 5
+        expect /hero/y 5
+        expect /moves 2)");
+}
+
+}  // namespace
