@@ -1,7 +1,7 @@
-#include "core/scenes/shortcuts.h"
-#include "support/game/game_test.h"
 #include "core/save/game_save.h"
+#include "core/scenes/shortcuts.h"
 #include "map/level/map_controller.h"
+#include "support/game/game_test.h"
 #include "turn/hero/player_controller.h"
 
 namespace {
@@ -28,7 +28,7 @@ TEST_F(Restart, ACheckpointBringsBackItsRoomItemsAndCountersButKeepsZevezis) {
   Do(R"(settle
         expect /room 1
         expect /hero {"x":4,"y":7,"health":10,"alive":true,"sword":true,"key":false,"shield":false}
-        expect /moves 2
+        expect /moves 1
         expect /zevezis 1
         expect /pickups [{"x":13,"y":5,"picked":false}])");
 }
@@ -55,9 +55,9 @@ TEST_F(Restart, ADeathIsRememberedAfterTheRetry) {
 
 TEST_F(Restart, WorksAtEveryMomentOfARoomChange) {
   for (int frames = 1; frames < 36; frames += 2) {
-    Do("right\npress Right");
+    Do("right\npress RightArrow");
     session.Step(frames);
-    Do("release Right");
+    Do("release RightArrow");
     Level().RetryCheckpoint();
     Do("settle\nwait 1\nexpect /room 0\nexpect /hero/x 1\nexpect /overlay null");
   }

@@ -1,6 +1,6 @@
-#include "support/game/game_test.h"
 #include "core/save/game_save.h"
 #include "core/save/save_load_manager.h"
+#include "support/game/game_test.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
+#include "core/save/game_save.h"
 #include "engine/scene/template.h"
 #include "engine/storage/pack.h"
-#include "support/game/game_test.h"
-#include "core/save/game_save.h"
 #include "map/missions/mission_info.h"
 #include "map/missions/missions_manager.h"
 #include "map/missions/missions_menu.h"
+#include "support/game/game_test.h"
 
 namespace {
 

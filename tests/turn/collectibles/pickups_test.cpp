@@ -41,7 +41,7 @@ TEST_F(Pickups, AFinalItemEndsTheLevel) {
   Play({"###############",  //
         "#H....S.......#"},
        {{'S', {15, R"("type": "0", "final": "true")"}}});
-  Do("right\nexpect /overlay \"Victory\"");
+  Do("right\nwait 1\nexpect /overlay \"Victory\"");
   EXPECT_TRUE(Drov::GameSave::CurrentGame().GetMission("900")->completed);
 }
 

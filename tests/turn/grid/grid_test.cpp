@@ -1,8 +1,8 @@
 #include "core/scenes/shortcuts.h"
+#include "enemies/path/path_node.h"
+#include "map/level/map_controller.h"
 #include "support/game/game_test.h"
 #include "turn/grid/interactions_manager.h"
-#include "map/level/map_controller.h"
-#include "enemies/path/path_node.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "core/scenes/shortcuts.h"
-#include "support/game/game_test.h"
 #include "core/settings/game_prefs.h"
 #include "map/missions/missions_manager.h"
+#include "support/game/game_test.h"
 #include "turn/hero/player_controller.h"
 
 namespace {

@@ -29,33 +29,33 @@ TEST_F(Sliding, GoesOnUntilAWallAndCountsOnlyRealMoves) {
 }
 
 TEST_F(Sliding, StartsInTheFrameOfItsInput) {
-  Do("press Right");
+  Do("press RightArrow");
   session.Step();
   EXPECT_GT(Hero()->Self()->Position().x, 1);
 }
 
 TEST_F(Sliding, AHeldKeyMovesOnceAndBlocksThoseAfterIt) {
-  Do(R"(press Right
+  Do(R"(press RightArrow
         wait 1
-        press Down
+        press DownArrow
         wait 1
         expect /moves 1
-        release Right
+        release RightArrow
         wait 1
         expect /hero/y 5
         expect /moves 2)");
 }
 
 TEST_F(Sliding, TheLastPressDuringASlideIsPlayedAfterIt) {
-  Do(R"(press Right
+  Do(R"(press RightArrow
         wait 0.03
-        release Right
-        press Left
+        release RightArrow
+        press LeftArrow
         wait 0.03
-        release Left
-        press Down
+        release LeftArrow
+        press DownArrow
         wait 0.03
-        release Down
+        release DownArrow
         wait 1
         expect /hero/x 5
         expect /hero/y 5
