@@ -90,7 +90,7 @@ class Slide {
         if (const std::optional<int> distance = Meet(record)) return *distance;
       }
     }
-    return cutThrough_ ? CellsToEdge() : 0;
+    return metEnemy_ ? CellsToEdge() : 0;
   }
 
  private:
@@ -123,6 +123,7 @@ class Slide {
 
   /// The sword passes through an enemy, unless there is no room behind it.
   void CheckEnemyCollision(EnemyBehaviour& enemy) {
+    metEnemy_ = true;
     if (index_ + 1 == line_.size()) return MeetLastInLine(enemy);
 
     const Chain chain = CountEnemiesBeforeObstacle();
@@ -143,7 +144,6 @@ class Slide {
 
   /// With nothing behind the enemy, the room's edge serves as the wall.
   void MeetLastInLine(EnemyBehaviour& enemy) {
-    cutThrough_ = true;
     if (MapController::IsInsideRoom(enemy.NextPosition() + direction_)) return Slash(enemy);
     ++tilesBefore_;
   }
@@ -208,8 +208,8 @@ class Slide {
   std::size_t index_ = 0;
   /// How many cells short of the obstacle the hero stops: one, and one for each enemy it backs.
   int tilesBefore_ = 1;
-  /// The sword has met an enemy with nothing behind it up to the room's edge.
-  bool cutThrough_ = false;
+  /// Then the slide takes place even if no obstacle ends it.
+  bool metEnemy_ = false;
 };
 
 }  // namespace

@@ -19,7 +19,7 @@ using Engine::Tween;
 Engine::Routine PlayerController::ResolveMovementCalculation(GridPosition playerDirection) {
   if (!PlanMove(playerDirection)) {
     TurnManager::Instance()->SetValidAction(false);
-    Level().WrongWay();
+    if (!GameGlobalVariables::onVictory) Level().WrongWay();  // The final door is no wrong way.
   }
   co_return;
 }
@@ -42,7 +42,7 @@ bool PlayerController::PlanMove(GridPosition direction) {
   if (Grid().HasSword() && !occupied && !hitsMine) VerifyAdjacentCollision();
 
   return distance > 0 || waitOmni_ || occupied || willBumpOnEnemy_ ||
-         Grid().WillInteractWithTrigger() || GameGlobalVariables::onVictory;
+         Grid().WillInteractWithTrigger();
 }
 
 Engine::Routine PlayerController::Move() {

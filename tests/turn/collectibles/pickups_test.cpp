@@ -45,4 +45,19 @@ TEST_F(Pickups, AFinalItemEndsTheLevel) {
   EXPECT_TRUE(Drov::GameSave::CurrentGame().GetMission("900")->completed);
 }
 
+TEST_F(Pickups, InAShrineSelectStartsOverAndTheSkillStopsTheHeroAndIsSaved) {
+  Play({"###############",  //
+        "#H....S.......#",  //
+        "#.#############"},
+       {{'S', {15, R"("type": "4")"}}}, R"("shrine": "true")");
+  Do(R"(down select
+        expect /hero/y 7
+        expect /moves 0
+        right
+        expect /hero/x 6
+        expect /overlay "VictoryShrine"
+        level 900
+        expect /skills ["SHIELD"])");
+}
+
 }  // namespace
