@@ -6,6 +6,7 @@ void RegisterGameComponents() {
   RegisterCoreComponents();
   RegisterMapComponents();
   RegisterTurnComponents();
+  RegisterElementComponents();
   RegisterEnemyComponents();
   RegisterPresentationComponents();
   RegisterInterfaceComponents();

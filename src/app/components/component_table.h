@@ -8,6 +8,7 @@ void RegisterGameComponents();
 void RegisterCoreComponents();
 void RegisterMapComponents();
 void RegisterTurnComponents();
+void RegisterElementComponents();
 void RegisterEnemyComponents();
 void RegisterPresentationComponents();
 void RegisterInterfaceComponents();

@@ -12,6 +12,8 @@
 #include "presentation/sound/sound_manager.h"
 #include "turn/hero/player_controller.h"
 #include "turn/skills/skills_manager.h"
+#include "enemies/sentry/sentry_bot_enemy_behaviour.h"
+#include "turn/hazards/turret_behaviour.h"
 
 namespace Drov {
 namespace {
@@ -74,7 +76,12 @@ constexpr NamedEvent<void (*)(EnemyBehaviour*)> kOtherGameEvents[] = {
      }},
     {"BreakBlock",
      [](EnemyBehaviour* enemy) {
+       if (auto* bot = dynamic_cast<SentryBotEnemyBehaviour*>(enemy)) bot->VisualHitBlock();
        if (!enemy && Hero()) Hero()->BreakBlock();
+     }},
+    {"EnemyWokeUp",
+     [](EnemyBehaviour* enemy) {
+       if (auto* bot = dynamic_cast<SentryBotEnemyBehaviour*>(enemy)) bot->EnemyWokeUp();
      }},
     {"GainShield",
      [](EnemyBehaviour* enemy) {
@@ -141,6 +148,10 @@ void AddGameEvents(Events& events) {
       if (!Caller::PlayingMovelist() && Hero()) SkillsManager::Instance()->FinishSkillEffect(skill);
     });
   }
+  events.Action("TurretAttack", [](Caller& caller) {
+    auto* turret = caller.Self()->GetInParents<TurretBehaviour>();
+    if (!Caller::PlayingMovelist() && turret) turret->Shoot();
+  });
   events.Action<std::string>("FlashScreen", [](Caller&, const std::string& kind) {
     if (!Caller::PlayingMovelist()) ShowFlash(kind);
   });

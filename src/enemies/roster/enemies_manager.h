@@ -12,6 +12,7 @@
 namespace Drov::inline Enemy {
 
 class EnemyBehaviour;
+class SentryBotEnemyBehaviour;
 
 /// The roster: takes the room's enemies through the phases of a turn.
 class EnemiesManager : public Singleton<EnemiesManager> {
@@ -80,6 +81,7 @@ class EnemiesManager : public Singleton<EnemiesManager> {
 
   // Sentry bots (sentry_groups.cpp)
 
+  std::vector<SentryBotEnemyBehaviour*> SentryBots() const;
   /// Marks the bots of that group to wake.
   void CalcSentrybotsAwakeningWithId(const GroupId& id, float awakeningTime, bool awakeOnDamage);
   /// Wakes every marked bot at once or, after the stored delay, those that the hero has marked.

@@ -203,6 +203,8 @@ class MapController : public Singleton<MapController> {
   void HandleMapElementsEvents();
   void DropProgressThatDoesNotFit(GameSave& save) const;
   void LoadProgress(GameSave& save);
+  /// Works out from the snapshots which doors switches have opened.
+  void RecallCompletedSwitches();
   void EnterStage(GameSave& save);
   void LoadMissionStats(GameSave& save);
   void UpdateMissions();

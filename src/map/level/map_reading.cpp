@@ -98,15 +98,20 @@ void MapController::HandleMapElementsEvents() {
   totalElementsMission_ = totalEnemiesMission_ = 0;
   startWithSword_ = true;
   listSwitches_.clear();
+  int mostMines = 0;
   for (int room = 0; room < std::ssize(tmxObject_.RoomTiles); ++room) {
+    int mines = 0;
     for (const auto& object : TMXParser::GetElementsFromRoom(room, tmxObject_)) {
       const std::string& code = object->gid;
       if (CheckType::IsElementType(code)) ++totalElementsMission_;
       if (CheckType::IsEnemyType(code)) ++totalEnemiesMission_;
       if (CheckType::IsSwitchType(code)) listSwitches_.push_back(object);
       if (IsSword(*object)) startWithSword_ = false;
+      if (CheckType::IsLandMineType(code)) mostMines = std::max(mostMines, ++mines);
     }
   }
+  constexpr int kSpareFireTiles = 20;
+  if (mostMines > 0) Grid().AddFireTilePool(mostMines * (columns + rows) + kSpareFireTiles);
 }
 
 void MapController::DropProgressThatDoesNotFit(GameSave& save) const {
@@ -125,6 +130,7 @@ void MapController::LoadProgress(GameSave& save) {
   DropProgressThatDoesNotFit(save);
   const GameSave::CurrentLevelData& level = save.LevelData;
   Grid().SetRooms(level.Rooms);
+  RecallCompletedSwitches();
   checkpoints_ = level.Checkpoints;
   lastCheckpoint_ = level.LastCheckpoint;
   if (level.HasKey) Grid().AddKey();

@@ -12,6 +12,7 @@ namespace Drov::inline Map {
 
 void MapController::FinishTurn() {
   for (EnemyBehaviour* enemy : Grid().AllEnemies()) enemy->FinishTurn();
+  Grid().RunTurretsPhase();
 }
 
 bool MapController::AllEnemiesFinishedTurn() const {

@@ -16,6 +16,10 @@
 #include "turn/grid/interactions_manager.h"
 #include "turn/hero/player_controller.h"
 #include "turn/hero/starting_hero_spawner.h"
+#include "turn/blocks/block_breakable.h"
+#include "turn/blocks/block_movable.h"
+#include "turn/hazards/land_mine_behaviour.h"
+#include "turn/hazards/turret_behaviour.h"
 
 namespace Drov::inline Map {
 namespace {
@@ -54,6 +58,16 @@ void FitCameraToRoom() {
   const float width = camera.View().Size().x;
   if (width < kRoomWidth)
     camera.SetOrthographicSize(camera.View().Size().y / 2 * kWidenedView / width);
+}
+
+void RegisterBlock(const ObjectProperties& record) {
+  if (auto* movable = ComponentOf<BlockMovable>(record)) {
+    movable->ShouldReset = PropertiesOf(record).reset;
+    Grid().AddMovable(movable);
+  } else if (auto* breakable = ComponentOf<BlockBreakable>(record)) {
+    breakable->ShouldReset = PropertiesOf(record).reset;
+    Grid().AddBreakable(breakable);
+  }
 }
 
 void RegisterCollectible(const ObjectRecord& record) {
@@ -136,7 +150,7 @@ void MapController::AddElement(const std::shared_ptr<const ObjectMap>& object) {
   if (!instance) return;
   const ObjectRecord record = MakeRecord(code, cell, instance);
   record->obj = object;
-  if (auto* entity = instance->Get<BaseEntity>()) entity->SetObjectData(record);
+  for (BaseEntity* entity : instance->GetAll<BaseEntity>()) entity->SetObjectData(record);
   SetElementParent(code, instance);
 
   if (RegisterElement(record)) {
@@ -162,6 +176,14 @@ bool MapController::RegisterElement(const ObjectRecord& record) {
     Grid().AddSwitch(record);
   } else if (CheckType::IsAnyTypeOfCollectible(code) && !CheckType::IsCheckpointType(code)) {
     RegisterCollectible(record);
+  } else if (CheckType::IsBlockType(code)) {
+    RegisterBlock(*record);
+  } else if (auto* mine = ComponentOf<LandMineBehaviour>(*record)) {
+    mine->SetMaxTurn(AsNumber(properties.countdown).value_or(0));
+    Grid().AddLandMine(mine);
+  } else if (auto* turret = ComponentOf<TurretBehaviour>(*record)) {
+    turret->Assemble(AsNumber(properties.phase).value_or(0));
+    Grid().AddTurret(turret);
   } else if (CheckType::IsHeroSpawner(code)) {
     record->instance->SetActive(false);
     return false;

@@ -6,6 +6,12 @@
 #include "turn/collectibles/collectible_behaviour.h"
 #include "turn/doors/door_behaviour.h"
 #include "turn/grid/interactions_manager.h"
+#include "turn/blocks/block_breakable.h"
+#include "turn/blocks/block_movable.h"
+#include "turn/hazards/land_mine_behaviour.h"
+#include "turn/hazards/turret_behaviour.h"
+#include "turn/switches/simple_switch_behaviour.h"
+#include "enemies/sentry/sentry_bot_enemy_behaviour.h"
 
 namespace Drov::inline Map {
 namespace {
@@ -39,13 +45,49 @@ void RestoreEach(const StateList& states, const RecordList& registry, Restore re
   }
 }
 
+template <class Behaviour, class StateList, class Restore>
+void RestoreEach(const StateList& states, const InteractionsManager::Registry<Behaviour>& registry,
+                 Restore restore) {
+  for (std::size_t i = 0; i < std::min(states.size(), registry.size()); ++i) {
+    if (states[i] && MapController::IsInsideRoom(CellIn(*states[i]))) restore(*registry[i], *states[i]);
+  }
+}
+
 void RestoreEnemy(EnemyBehaviour& enemy, const EnemyState& state) {
+  if (auto* bot = dynamic_cast<SentryBotEnemyBehaviour*>(&enemy)) {
+    const auto* botState = dynamic_cast<const StandBotState*>(&state);
+    bot->SetIsAwake(botState && botState->IsAwake);
+  }
   enemy.Assemble(CellIn(state), state.IsActive, state.CurrentLife);
   Grid().MoveObject(enemy.ObjectData(), enemy.NextPosition());
 }
 
 void RestoreDoor(DoorBehaviour& door, const DoorState& state) {
   door.Assemble(CellIn(state), state.IsActive, state.AlreadyAnimated);
+}
+
+/// The sequence goes on after the last switch that is on.
+void RestoreSwitch(SimpleSwitchBehaviour& lever, const SwitchState& state) {
+  lever.Assemble(lever.Self()->Position(), state.IsActive, state.ActivatedCount);
+  const int next = state.IsActive ? lever.Order().value_or(-1) + 1 : 0;
+  Grid().SetNextSequencialSwitch(std::max(next, Grid().NextSequencialSwitch()));
+}
+
+void RestoreMine(LandMineBehaviour& mine, const LandMineState& state) {
+  mine.Assemble(state.IsActive, state.TurnCounter);
+}
+
+void RestoreTurret(TurretBehaviour& turret, const TurretState& state) {
+  turret.Assemble(state.Phase);
+}
+
+void RestoreBreakable(BlockBreakable& block, const BreakableState& state) {
+  block.Assemble(block.CurrentPosition(), state.IsActive);
+}
+
+void RestoreMovable(BlockMovable& block, const MovableState& state) {
+  block.Assemble(CellIn(state));
+  Grid().MoveObject(block.ObjectData(), block.NextPosition());
 }
 
 /// By cell, not by index: a Zevezi that has been picked is not built again.
@@ -74,7 +116,12 @@ void MapController::UpdateRoom() {
   }
   RestoreEach<EnemyBehaviour>(room->Enemies, Grid().GetEnemies(), RestoreEnemy);
   RestoreEach<DoorBehaviour>(room->Doors, Grid().getDoors(), RestoreDoor);
+  RestoreEach<SimpleSwitchBehaviour>(room->Switches, Grid().getSwitches(), RestoreSwitch);
   RestoreCollectibles(*room);
+  RestoreEach(room->LandMines, Grid().LandMines(), RestoreMine);
+  RestoreEach(room->Turrets, Grid().Turrets(), RestoreTurret);
+  RestoreEach(room->Breakables, Grid().getBreakable(), RestoreBreakable);
+  RestoreEach(room->Movables, Grid().getMovable(), RestoreMovable);
 }
 
 }  // namespace Drov::inline Map

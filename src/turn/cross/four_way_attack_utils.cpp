@@ -10,6 +10,8 @@
 namespace Drov {
 namespace {
 
+constexpr std::string_view kTileTag = "CrossTile";
+
 /// Each tile sees to its own return, so crosses may overlap in time.
 Engine::Routine CreateGFXTile(GridPosition cell, PoolMap tilePoolObject, float waitTime,
                               float destroyTime) {
@@ -79,7 +81,7 @@ void FourWayAttackUtils::SendDamage(GridPosition fromPos, EnemyBehaviour* enemy,
 Engine::Routine FourWayAttackUtils::WaitAndDamageEnemy(float waitTime,
                                                        Engine::Handle<EnemyBehaviour> enemy,
                                                        int damageValue) {
-  co_await Engine::Seconds(waitTime);
+  if (waitTime > 0) co_await Engine::Seconds(waitTime);
   if (!enemy || !enemy->IsActive()) co_return;  // Nobody is killed, and counted, twice.
   enemy->ResolveDamageCalculation(AttackType::OTHER, damageValue, false, true);
   enemy->TakeDamage(damageValue, AttackType::OTHER, false);
@@ -93,13 +95,23 @@ void FourWayAttackUtils::CreateGFXTiles(GridPosition fromPos, PoolMap horizontal
     for (int wave = 0; wave + 1 < distanceToBound; ++wave) {
       cell = cell + direction;
       const float waitTime = static_cast<float>(wave) * spawnTimeBetweenWaves;
-      Engine::Scheduler::Run(&Level(), CreateGFXTile(cell, pool, waitTime, destroyTime));
+      Engine::Scheduler::Run(&Level(), CreateGFXTile(cell, pool, waitTime, destroyTime), kTileTag);
     }
   };
   createArm(GridPosition::right, bounds.Right.x - fromPos.x, horizontalPoolObject);
   createArm(GridPosition::left, fromPos.x - bounds.Left.x, horizontalPoolObject);
   createArm(GridPosition::up, bounds.Upper.y - fromPos.y, verticalPoolObject);
   createArm(GridPosition::down, fromPos.y - bounds.Lower.y, verticalPoolObject);
+}
+
+void FourWayAttackUtils::ClearGFXTiles() {
+  Engine::Scheduler::Kill(kTileTag);
+  for (const PoolMap key : {PoolMap::FIRE_TILE, PoolMap::SKILL_SHURIKEN_HORIZONTAL_TILE,
+                            PoolMap::SKILL_SHURIKEN_VERTICAL_TILE}) {
+    PoolSystem* pool = PoolDictionary::GetInstance(key);
+    if (!pool) continue;
+    for (Engine::Object* tile : pool->GetList()) pool->ReturnObjectToPool(tile);
+  }
 }
 
 }  // namespace Drov

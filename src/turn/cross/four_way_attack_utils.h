@@ -55,6 +55,8 @@ struct FourWayAttackUtils {
   static void CreateGFXTiles(GridPosition fromPos, PoolMap horizontalPoolObject,
                              PoolMap verticalPoolObject, const ObstacleBounds& bounds,
                              float destroyTime, float spawnTimeBetweenWaves);
+  /// Takes back the tiles that are out, and drops those still to come.
+  static void ClearGFXTiles();
 };
 
 }  // namespace Drov

@@ -42,7 +42,7 @@ void FourWayAttacker::ResolveDamageToPlayer(int damageValue, float timeBetweenGF
 }
 
 Engine::Routine FourWayAttacker::WaitAndDamagePlayer(float waitTime, int damage) {
-  co_await Engine::Seconds(waitTime);
+  if (waitTime > 0) co_await Engine::Seconds(waitTime);
   Hero()->TakeDamage(damage, false, nullptr);
 }
 

@@ -20,7 +20,8 @@ void FourWayLaserController::Describe(Engine::Fields<FourWayLaserController>& fi
   fields.Add("topLaser", &FourWayLaserController::topLaser_)
       .Add("leftLaser", &FourWayLaserController::leftLaser_)
       .Add("rightLaser", &FourWayLaserController::rightLaser_)
-      .Add("bottomLaser", &FourWayLaserController::bottomLaser_);
+      .Add("bottomLaser", &FourWayLaserController::bottomLaser_)
+.Add("stopsAtLowWalls", &FourWayLaserController::stopsAtLowWalls_);
 }
 
 void FourWayLaserController::Init() {
@@ -30,7 +31,7 @@ void FourWayLaserController::Init() {
 }
 
 void FourWayLaserController::SetupLaser(GridPosition from, bool checkPlayerCollision) {
-  const ObstacleBounds bounds = ObstacleBounds::Around(from, false);
+  const ObstacleBounds bounds = ObstacleBounds::Around(from, stopsAtLowWalls_);
   leftBound_ = bounds.Left.ToVector();
   rightBound_ = bounds.Right.ToVector();
   upperBound_ = bounds.Upper.ToVector();

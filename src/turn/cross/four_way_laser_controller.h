@@ -33,6 +33,7 @@ class FourWayLaserController : public Engine::Component {
   LaserObjectStruct leftLaser_;
   LaserObjectStruct rightLaser_;
   LaserObjectStruct bottomLaser_;
+  bool stopsAtLowWalls_ = false;
   Engine::Vec2 leftBound_;
   Engine::Vec2 rightBound_;
   Engine::Vec2 upperBound_;

@@ -73,17 +73,25 @@ Engine::Routine TurnManager::ResolveMovementCalculation(GridPosition direction) 
   if (!validAction_) co_return;
 
   co_await Roster().ResolveEnemiesMovementCalculation();
+  Grid().CalcTurretsPhase();
   Grid().SetTurretsReady(false);
 }
 
 Engine::Routine TurnManager::MoveAll() {
   Grid().ResetCameraAreaInteraction();
+  Grid().UpdateMineTurn();
+  if (Grid().WillActivateMine()) InputLocker::LockInput();
+  co_await Grid().ResolveBlocksInteraction();
+  Roster().ResolveSentrybotsAwakening(false);
   co_await player_->Move();
   Grid().SetWillInteractWithTrigger(false);
   co_await UnlessCutShort();
 
+  Grid().CheckMinesActivation();
   if (!Roster().Enemies().empty()) co_await Roster().MoveEnemies();
   while (Grid().OnMineExplosion()) co_await Engine::NextFrame();
+  Grid().RunTurretsPhase();
+  co_await UnlessCutShort();
   if (!Roster().Enemies().empty()) co_await Roster().ResolveEnemiesAttack();
 }
 

@@ -46,7 +46,7 @@ bool InteractionsManager::DoorCanOpen(const DoorId& doorID, bool verifyEnemies) 
   if (verifyEnemies && !OutOfCombat()) return false;
   if (doorID == "") return true;
   return std::ranges::none_of(switchProperties_, [&](const ObjectRecord& record) {
-    return PropertiesOf(*record).door_change == doorID;
+    return PropertiesOf(*record).door_change == doorID && !IsSwitchSet(*record);
   });
 }
 

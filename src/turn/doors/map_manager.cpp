@@ -4,8 +4,20 @@
 #include "core/utils/utils_functions.h"
 #include "map/level/map_controller.h"
 #include "turn/doors/door_animation.h"
+#include "turn/switches/switch_group.h"
+#include "turn/switches/switch_icon_script.h"
 
 namespace Drov::inline Element {
+namespace {
+
+void CollectPieces(const Engine::Object& parent, std::vector<Engine::Object*>& pieces) {
+  for (Engine::Object* piece : parent.Children()) {
+    if (piece->ActiveInHierarchy()) pieces.push_back(piece);
+    if (piece->Get<SwitchGroup>()) CollectPieces(*piece, pieces);
+  }
+}
+
+}  // namespace
 
 MapManager* MapManager::OfCurrentRoom() {
   const Engine::Object* art = Level().CurrentPrefabLevel();
@@ -15,11 +27,11 @@ MapManager* MapManager::OfCurrentRoom() {
 std::vector<Engine::Object*> MapManager::PiecesAt(GridPosition cell, bool checkForAdjacent) const {
   std::vector<Engine::Object*> pieces;
   if (!Self()->Child(0)) return pieces;
-  for (Engine::Object* piece : Self()->Child(0)->Children()) {
+  CollectPieces(*Self()->Child(0), pieces);
+  std::erase_if(pieces, [&](const Engine::Object* piece) {
     const GridPosition at(piece->LocalPosition());
-    const bool matches = checkForAdjacent ? UtilsFunctions::IsTileAdjacent(at, cell) : at == cell;
-    if (matches && piece->ActiveInHierarchy()) pieces.push_back(piece);
-  }
+    return checkForAdjacent ? !UtilsFunctions::IsTileAdjacent(at, cell) : at != cell;
+  });
   return pieces;
 }
 
@@ -45,6 +57,15 @@ void MapManager::PlayDoorTransition(GridPosition cell) const {
 
 void MapManager::PlayCloseAnimation(GridPosition cell) const {
   if (auto* gate = FindElementByPrefab<DoorAnimation>(cell)) gate->PlayBackwards();
+}
+
+void MapManager::ChangeSwitchState(GridPosition cell, bool playSound, bool state) const {
+  if (auto* icon = FindElementByPrefab<SwitchIconScript>(cell)) icon->SetState(state, playSound);
+}
+
+void MapManager::SwitchCompleted(GridPosition cell) const {
+  const auto* icon = FindElementByPrefab<SwitchIconScript>(cell);
+  if (icon && icon->Group()) icon->Group()->Completed();
 }
 
 bool MapManager::hasAnimation(GridPosition cell) const {

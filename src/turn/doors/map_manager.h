@@ -5,7 +5,7 @@
 namespace Drov::inline Element {
 
 /// On the root of a room's art: finds its pieces by their cells, among the children of the first
-/// child. Where there is no such piece, nothing happens.
+/// child and of its switch groups. Where there is no such piece, nothing happens.
 class MapManager : public BaseComponent {
  public:
   /// Null in a room without art.
@@ -17,6 +17,8 @@ class MapManager : public BaseComponent {
   void PlayCloseAnimation(GridPosition cell) const;
   bool hasAnimation(GridPosition cell) const;
   bool isDoorPlaying(GridPosition cell) const;
+  void ChangeSwitchState(GridPosition cell, bool playSound, bool state) const;
+  void SwitchCompleted(GridPosition cell) const;
 
   /// The first active piece in that cell, or beside it, that is a `T`.
   template <class T>

@@ -4,6 +4,7 @@
 #include "engine/render/effects/particle_system.h"
 #include "presentation/options/particle_quality_controller.h"
 #include "turn/grid/interactions_manager.h"
+#include "turn/cross/four_way_attack_utils.h"
 
 namespace Drov::inline Map {
 namespace {
@@ -84,6 +85,7 @@ void InteractionsManager::ReturnGFXToPool(Object* gfx, PoolMap fromPool) {
 void InteractionsManager::ClearEffects() {
   Engine::Scheduler::Kill(kParticleTag);
   Engine::Scheduler::Kill(kSkullTag);
+  FourWayAttackUtils::ClearGFXTiles();
   // Nothing would return these now.
   for (const PoolMap key : {PoolMap::OMNI, PoolMap::DAMAGE_SKULL_FULL, PoolMap::DOOR_ACTIVATION,
                             PoolMap::DAMAGE_HEART_FULL, PoolMap::DAMAGE_HEART_HALF_LEFT,

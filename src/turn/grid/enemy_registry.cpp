@@ -6,11 +6,14 @@
 #include "map/level/map_properties.h"
 #include "turn/grid/interactions_manager.h"
 #include "turn/hero/player_controller.h"
+#include "enemies/sentry/sentry_bot_enemy_behaviour.h"
 
 namespace Drov::inline Map {
 namespace {
 
 bool KeepsDoorsShut(const EnemyBehaviour& enemy) {
+  const auto* bot = dynamic_cast<const SentryBotEnemyBehaviour*>(&enemy);
+  if (bot && bot->IsDormant()) return false;
   const bool crystal = PropertiesOf(*enemy.ObjectData()).type == EnemiesConstants::CRYSTAL;
   return !crystal && !enemy.IsInvulnerable() && enemy.IsActive() && !enemy.WillDie();
 }

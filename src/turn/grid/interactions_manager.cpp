@@ -7,6 +7,8 @@
 #include "presentation/hud/hud_controller.h"
 #include "presentation/hud/hud_tips.h"
 #include "turn/hero/player_controller.h"
+#include "core/pools/pool_dictionary.h"
+#include "core/entities/base_entity.h"
 
 namespace Drov::inline Map {
 namespace {
@@ -26,7 +28,13 @@ bool IsWallOrBlock(const ObjectProperties& obj) {
 void InteractionsManager::Describe(Engine::Fields<InteractionsManager>& fields) {
   fields.Add("defaultGFXLength", &InteractionsManager::defaultGFXLength_)
       .Add("checkpointActivationAudio", &InteractionsManager::checkpointActivationAudio_)
-      .Add("checkpointPassingAudio", &InteractionsManager::checkpointPassingAudio_);
+      .Add("checkpointPassingAudio", &InteractionsManager::checkpointPassingAudio_)
+.Add("mineActivationDuration", &InteractionsManager::mineActivationDuration_)
+.Add("mineExplosionDuration", &InteractionsManager::mineExplosionDuration_)
+.Add("mineActivationAudio", &InteractionsManager::mineActivationAudio_)
+.Add("mineExplosionAudio", &InteractionsManager::mineExplosionAudio_)
+.Add("mineUpdateTurnAudio", &InteractionsManager::mineUpdateTurnAudio_)
+.Add("fireTilePool", &InteractionsManager::fireTilePool_);
 }
 
 void InteractionsManager::Awake() {
@@ -51,6 +59,10 @@ void InteractionsManager::Clear() {
   switchProperties_.clear();
   collectibleProperties_.clear();
   checkpoints_.clear();
+  breakableProperties_.clear();
+  movableProperties_.clear();
+  ClearHazards();
+  doorsLockedCombat_ = false;
   nextSequencialSwitch_ = 0;
   currentPopup_ = nullptr;
 }
@@ -65,6 +77,19 @@ void InteractionsManager::AddObject(ObjectRecord obj, int x, int y) {
   SetWalkable({x, y}, !CheckType::IsObstacle(*obj));
   objectProperties_[x][y].reserve(kUsualCellSize);
   objectProperties_[x][y].push_back(std::move(obj));
+}
+
+ObjectRecord InteractionsManager::SpawnFromPool(PoolMap pool, std::string_view code,
+                                                GridPosition position) {
+  Engine::Object* instance = PoolDictionary::GetPoolObject(pool);
+  if (!instance) return nullptr;
+  instance->SetParent(Level().TransformObjects());
+  instance->SetPosition(position.ToVector());
+  const auto record = std::make_shared<ObjectProperties>(
+      ObjectProperties{.type = std::string(code), .position = position, .instance = instance});
+  instance->Get<BaseEntity>()->SetObjectData(record);
+  AddObject(record, position.x, position.y);
+  return record;
 }
 
 void InteractionsManager::RemoveObject(ObjectRecord obj) {

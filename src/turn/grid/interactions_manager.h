@@ -15,6 +15,7 @@
 #include "engine/base/event.h"
 #include "presentation/sound/sound_clip.h"
 #include "turn/collectibles/items_manager.h"
+#include "engine/scene/template.h"
 
 namespace Engine {
 class ParticleSystem;
@@ -22,8 +23,14 @@ class ParticleSystem;
 
 namespace Drov {
 
+class BaseEntity;
 inline namespace Element {
+class BlockBreakable;
+class BlockMovable;
 class CheckpointElement;
+class LandMineBehaviour;
+class SimpleSwitchBehaviour;
+class TurretBehaviour;
 }
 inline namespace Enemy {
 class EnemyBehaviour;
@@ -48,6 +55,9 @@ class InteractionsManager : public Singleton<InteractionsManager> {
  public:
   /// The occupied cells along a row or a column, nearest first.
   using Line = std::vector<const RecordList*>;
+  /// In the order they were added.
+  template <class T>
+  using Registry = std::vector<Engine::Handle<T>>;
   /// A door's `id`. Having none is not the same as having an empty one.
   using DoorId = std::optional<std::string>;
 
@@ -127,12 +137,21 @@ class InteractionsManager : public Singleton<InteractionsManager> {
   /// Leaves the room or ends the level, if the door is open. Always 0.
   int InteractWithDoor(const ObjectProperties& lastObjectFound, GridPosition currentPos);
 
-  // Switches
+  // Switches (switches/switch_rules.cpp)
 
   void AddSwitch(ObjectRecord obj) { switchProperties_.push_back(std::move(obj)); }
+  void RemoveSwitch(ObjectRecord obj) { std::erase(switchProperties_, obj); }
   const RecordList& getSwitches() const { return switchProperties_; }
   int NextSequencialSwitch() const { return nextSequencialSwitch_; }
   void SetNextSequencialSwitch(int order) { nextSequencialSwitch_ = order; }
+  /// The names of the level's completed groups.
+  std::vector<std::string>& ActivatedSwitchGroups() { return activatedSwitchGroups_; }
+  /// It is on, and not just blinking after a press out of turn.
+  bool IsSwitchSet(const ObjectProperties& record) const;
+  void InteractWithSwitch(const ObjectProperties& lastObjectFound);
+  void InteractWithSequentialSwitch(const ObjectProperties& lastObjectFound);
+  /// A plain switch without properties, for a boss. Null without its pool.
+  Engine::Object* SpawnSwitch(GridPosition position);
 
   // Pick-ups and checkpoints (collectibles/pickup_rules.cpp)
 
@@ -155,18 +174,59 @@ class InteractionsManager : public Singleton<InteractionsManager> {
   void InteractWithCheckpoint(const ObjectProperties& obj,
                               const CheckpointStateSerializable& newCheckpoint);
 
-  // Blocks (grid/interactions_manager.cpp)
+  // Blocks (blocks/block_rules.cpp)
 
+  /// Leaves out those that reset.
+  void AddBreakable(BlockBreakable* block);
+  void AddMovable(BlockMovable* block);
+  const Registry<BlockBreakable>& getBreakable() const { return breakableProperties_; }
+  const Registry<BlockMovable>& getMovable() const { return movableProperties_; }
+  /// Pushes or breaks it for the rules. Always 0: the hero does not slide.
+  int ResolveBlocksCalculation(const ObjectProperties& currentObj, GridPosition direction);
+  /// Starts the hero's clip, and waits until that has shown the push or the break.
+  Engine::Routine ResolveBlocksInteraction();
+  /// For those clips.
+  void PushBlock();
+  void BreakBlock();
+  /// Shows a push or a break without waiting for the clip.
+  static void InteractWithBlock(const BaseEntity& entity, GridPosition direction);
   /// The one being pushed or broken, or null.
   Engine::Object* InteractingBlock() const { return interactingBlock_; }
-  void StopBlockInteraction() { interactingBlock_ = nullptr; }
+  void SetInteractingBlock(Engine::Object* block, GridPosition direction);
+  void StopBlockInteraction() { SetInteractingBlock(nullptr, GridPosition::zero); }
 
-  // Hazards
+  // Land mines and turrets (hazards/hazard_rules.cpp)
 
+  void AddLandMine(LandMineBehaviour* mine);
+  /// The exploded ones too.
+  const Registry<LandMineBehaviour>& LandMines() const { return landMines_; }
+  int ActiveLandMineCount() const;
+  /// Raises `OnAllMinesExploded` when none is left.
+  void CheckMineCount() const;
+  void UpdateMineTurn();
+  bool WillActivateMine() const;
+  /// Lights the fuse of every armed mine.
+  void CheckMinesActivation();
+  /// From the fuse until the fire is out.
+  bool OnMineExplosion() const { return onMineExplosion_; }
+  /// Seconds that the fuse burns, and that the fire does.
+  float MineActivationDuration() const { return mineActivationDuration_; }
+  float MineExplosionDuration() const { return mineExplosionDuration_; }
+  void AddFireTilePool(int size);
+  /// Gives the mine that is there already, if there is one. Null without the pool.
+  LandMineBehaviour* SpawnLandMine(GridPosition position, int maxTurn);
+
+  void AddTurret(TurretBehaviour* turret);
+  void RemoveTurret(const TurretBehaviour* turret);
+  const Registry<TurretBehaviour>& Turrets() const { return turrets_; }
+  void CalcTurretsPhase();
+  /// At most once for each calculation.
+  void RunTurretsPhase();
   /// The turrets have acted since their last calculation.
   bool TurretsReady() const { return turretsReady_; }
   void SetTurretsReady(bool ready) { turretsReady_ = ready; }
-  bool OnMineExplosion() const { return onMineExplosion_; }
+  /// Null without the pool.
+  Engine::Object* SpawnTurret(GridPosition position, int phase);
 
   // Triggers and camera areas
 
@@ -230,6 +290,13 @@ class InteractionsManager : public Singleton<InteractionsManager> {
   void FinishStage();
 
  private:
+  /// Puts an object of the pool on the grid, under a new record. Null without the pool.
+  ObjectRecord SpawnFromPool(PoolMap pool, std::string_view code, GridPosition position);
+  void OpenDoorsOfSwitch(const DoorId& id, bool closedDoorsOnly);
+  /// Turns the whole sequence off, after a blink of the switch that broke it.
+  Engine::Routine DeactivateSwitches(SimpleSwitchBehaviour* wrong, float waitTime);
+  Engine::Routine MineExplosionEvents();
+  void ClearHazards();
   void OpenDoorsAfterCombat();
   void OpenDoorsOfPickup(const ObjectProperties& pickup);
   bool WasOpenedBySwitch(const DoorId& id) const;
@@ -241,6 +308,12 @@ class InteractionsManager : public Singleton<InteractionsManager> {
   int defaultGFXLength_ = 5;
   SoundClip checkpointActivationAudio_;
   SoundClip checkpointPassingAudio_;
+  float mineActivationDuration_ = 2;
+  float mineExplosionDuration_ = 2;
+  std::vector<SoundClip> mineActivationAudio_;
+  std::vector<SoundClip> mineExplosionAudio_;
+  std::vector<SoundClip> mineUpdateTurnAudio_;
+  Engine::Template fireTilePool_;
 
   // The level
   ItemsManager itemManager_;
@@ -257,6 +330,10 @@ class InteractionsManager : public Singleton<InteractionsManager> {
   RecordList collectibleProperties_;
   std::vector<Engine::Handle<CheckpointElement>> checkpoints_;
   Callback currentPopup_;
+  Registry<BlockBreakable> breakableProperties_;
+  Registry<BlockMovable> movableProperties_;
+  Registry<LandMineBehaviour> landMines_;
+  Registry<TurretBehaviour> turrets_;
   int nextSequencialSwitch_ = 0;
   bool insideCameraArea_ = false;
   bool doorsLockedCombat_ = false;
@@ -264,6 +341,8 @@ class InteractionsManager : public Singleton<InteractionsManager> {
 
   // The turn
   Engine::Handle<Engine::Object> interactingBlock_;
+  GridPosition interactingBlockDirection_;
+  Engine::RoutineHandle mineExplosionEvents_;
   bool enteredCameraArea_ = false;
   bool willInteractWithTrigger_ = false;
   bool turretsReady_ = false;

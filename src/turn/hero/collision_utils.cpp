@@ -12,6 +12,9 @@
 #include "presentation/hud/hud_tips.h"
 #include "turn/grid/interactions_manager.h"
 #include "turn/hero/player_controller.h"
+#include "turn/hazards/land_mine_behaviour.h"
+#include "enemies/sentry/sentry_bot_enemy_behaviour.h"
+#include "enemies/roster/enemies_manager.h"
 
 namespace Drov {
 namespace {
@@ -38,6 +41,13 @@ bool IsBeside(const ObjectProperties& record, const EnemyBehaviour& enemy) {
   const auto* mover = ComponentOf<MovableEntity>(record);
   return UtilsFunctions::IsTileAdjacent(mover ? mover->NextPosition() : record.position,
                                         enemy.NextPosition());
+}
+
+/// Does nothing for other enemies.
+void AlertSentryBot(const EnemyBehaviour* enemy) {
+  const auto* bot = dynamic_cast<const SentryBotEnemyBehaviour*>(enemy);
+  if (!bot) return;
+  EnemiesManager::Instance()->CalcSentrybotsAwakeningWithId(bot->AwakeId(), bot->CalcAwakeningTime(), false);
 }
 
 void OnCollectibleCollision(const ObjectProperties& collectible) {
@@ -111,6 +121,8 @@ class Slide {
       return CheckObstacleCollision(*record);
     } else if (record->active && CheckType::IsAnyTypeOfCollectible(record->type)) {
       CheckCollectibleCollision(record);
+    } else if (CheckType::IsLaserType(record->type)) {
+      AlertSentryBot(record->instance->GetInParents<EnemyBehaviour>());
     }
     return std::nullopt;
   }
@@ -118,6 +130,7 @@ class Slide {
   int BumpInto(const EnemyBehaviour& enemy) {
     hero_.SetWillBumpOnEnemy(true);
     LetterboxManager::Instance()->ShowLetterbox();
+    AlertSentryBot(&enemy);
     return CellsBetween(from_, enemy.NextPosition()) - 1;
   }
 
@@ -181,6 +194,7 @@ class Slide {
 
   int CheckObstacleCollision(const ObjectProperties& obstacle) {
     if (CheckType::IsLandMineType(obstacle.type)) {
+      ComponentOf<LandMineBehaviour>(obstacle)->PrepareActivation();
       tilesBefore_ = 1;
       hero_.SetWillLandOnMine(true);
       hero_.SetWillBumpOnEnemy(true);
@@ -191,6 +205,7 @@ class Slide {
     if (distance != 1 || tilesBefore_ != 1) return distance - tilesBefore_;
     if (!obstacle.obj) return 0;
     if (CheckType::IsDoorType(obstacle.type)) return Grid().Interact(obstacle, from_);
+    if (CheckType::IsBlockType(obstacle.type)) return Grid().ResolveBlocksCalculation(obstacle, direction_);
     return CheckType::IsLevelBlockerType(obstacle.type) ? CollisionUtils::kRefused : 0;
   }
 

@@ -38,11 +38,14 @@ bool PlayerController::IsPressed(GridPosition direction) const {
   return ValueOf(direction) > controllersensitivity_;
 }
 
-void PlayerController::ReadInput() {
+/// Also while the input is locked, or the first press after the lock would count as still held.
+void PlayerController::ReleaseLatches() {
   for (Latch& latch : latches_) {
     if (ValueOf(latch.direction) < kReleaseThreshold) latch.canMove = true;
   }
+}
 
+void PlayerController::ReadInput() {
   if (!CanMove()) {
     const auto pressed = std::ranges::find_if(latches_, [this](const Latch& latch) {
       return latch.canMove && IsPressed(latch.direction);

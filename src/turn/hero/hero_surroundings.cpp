@@ -1,4 +1,4 @@
-// What the hero does with the doors beside the cell where a move ends, and with what lies in it.
+// What the hero does with the switches and doors beside the cell where a move ends, and with what lies in it.
 
 #include "core/scenes/shortcuts.h"
 #include "core/tiled/check_type.h"
@@ -30,6 +30,15 @@ bool PlayerController::IsBeside(GridPosition cell) const {
 }
 
 void PlayerController::VerifyInteractions() {
+  // A copy: a boss takes its switches away once they are all on.
+  for (const ObjectRecord& record : RecordList(Grid().getSwitches())) {
+    if (!record->instance || !IsBeside(record->position)) continue;
+    if (record->type == ElementsConstants::SEQUENTIAL_SWITCH) {
+      Grid().InteractWithSequentialSwitch(*record);
+    } else if (!Grid().IsSwitchSet(*record)) {
+      Grid().InteractWithSwitch(*record);
+    }
+  }
   if (!Grid().DoorsLockedCombat() && VerifyDoors()) return;
   Hud().HideDoorTips();
   if (lastDoorOpen_) lastDoorOpen_->PlayCloseAnimation();
@@ -97,7 +106,7 @@ void PlayerController::VerifyCollectibles() {
   }
 }
 
-void PlayerController::PushBlock() { Grid().StopBlockInteraction(); }
-void PlayerController::BreakBlock() { Grid().StopBlockInteraction(); }
+void PlayerController::PushBlock() { Grid().PushBlock(); }
+void PlayerController::BreakBlock() { Grid().BreakBlock(); }
 
 }  // namespace Drov::inline Player

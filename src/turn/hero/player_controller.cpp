@@ -78,6 +78,7 @@ void PlayerController::Start() {
 
 void PlayerController::Update() {
   if (isMoving_) RearrangeOrder();
+  ReleaseLatches();
   if (!InputLocker::Locked()) ReadInput();
 }
 

@@ -180,6 +180,7 @@ class PlayerController : public AnimatedEntity {
   }
 
   // Input
+  void ReleaseLatches();
   void ReadInput();
   void CastPressedSkills() const;
   bool IsPressed(GridPosition direction) const;

@@ -51,6 +51,18 @@ class LevelTest(BakeTest):
         self.assertEqual(cells("wall_top"), border - {(14, 5)})
         self.assertEqual(len(cells("wall_top") ^ cells("floor")), 15 * 9)
 
+    def test_switches_keep_their_wall_and_have_icons_that_show_their_order(self):
+        lever = {"gid": 11, "x": 2 * 32, "y": 32, "properties": {"group": "g"}}
+        stone = {"gid": 12, "x": 5 * 32, "y": 32, "properties": {"order": "2"}}
+        self.bake(level([HERO_START, lever, stone]))
+        contents, backdrop, _ = self.template("90002/Level")["children"]
+        (first,), (second,) = (child["children"] for child in contents["children"]
+                               if child["extends"] == "switches/group")
+        self.assertEqual((first["extends"], first["position"]), ("switches/lever", [2, 8]))
+        self.assertIn("elements/digit_3", str(second))
+        self.assertTrue(any("wall_top" in sprite and (x, y) == (2, 8) for sprite, x, y, *_
+                            in backdrop["components"]["SceneryRenderer"]["pieces"]))
+
     def test_a_room_may_have_music_of_its_own(self):
         self.bake(level(room03={"music": {"loop": "b"}}))
         table = self.template("SoundMap")["components"]["SoundMapManager"]["audioRooms"]
@@ -64,6 +76,7 @@ class LevelTest(BakeTest):
             (level([HERO_START | {"x": 40}]), "objects[0]: error: the object at (520, 64) is off"),
             (level([HERO_START | {"x": -32}]), "lies in no room"),
             (level([HERO_START | {"gid": 4}]), "(1, 7) of room 2 is not on the room's border"),
+            (level([HERO_START | {"gid": 12}]), 'needs an "order" from 0 to 8'),
             (level(settings={"theme": "moon"}), 'level.json:theme: error: there is no theme "moon"'),
             (level(settings={"missions": {"goals": goals}}), 'missions: error: "maxMoves" is missing'),
             (level(room01={}), "01.json: error: the map has no room"),

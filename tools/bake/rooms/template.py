@@ -15,11 +15,15 @@ def room_template(name, room, theme, dressing):
     """The game looks for doors and icons among the children of the first child, by their cells."""
     props = [node.only("prop", "at") for node in dressing.get("props", []).items()]
     landmarks = [node.only("sprite", "at") for node in dressing.get("landmarks", []).items()]
+    objects = dressing.get("objects", []).items()
+    taken = [node["at"].pair() for node in props] + [
+        node["position"].pair() for node in objects if "position" in node.object()]
     children = [
         *_doors(room, theme, dressing),
-        *_lights(room, theme, [node["at"].pair() for node in props]),
+        *_switches(room),
+        *_lights(room, theme, taken),
         *(theme.prop(node["prop"]) | {"position": node["at"].pair()} for node in props),
-        *(node.object() for node in dressing.get("objects", []).items()),
+        *(node.object() for node in objects),
     ]
     contents = {
         "name": "Room",
@@ -75,6 +79,21 @@ def _doors(room, theme, dressing):
             yield {"extends": f"{style}/{part}_{view}", "position": door.cell}
         name = "DoorIcon_{}_{}".format(*door.cell)
         yield {"extends": f"{style}/icon", "name": name, "position": door.beyond(-1)}
+
+
+def _switches(room):
+    """The icons of each group, below an object that holds the group's sounds."""
+    groups = {}
+    for switch in room.switches:
+        icon = {"extends": "switches/lever", "name": "SwitchIcon_{}_{}".format(*switch.cell),
+                "position": switch.cell}
+        if switch.order is not None:
+            digit = {"SpriteRenderer": {"sprite": f"elements/digit_{switch.order + 1}"}}
+            icon |= {"extends": "switches/stone",
+                     "children": [{"name": "Numeral", "components": digit}]}
+        groups.setdefault(switch.group, []).append(icon)
+    for group, icons in groups.items():
+        yield {"extends": "switches/group", "name": f"Switches {group}".strip(), "children": icons}
 
 
 def _lights(room, theme, prop_cells):

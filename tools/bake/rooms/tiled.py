@@ -6,6 +6,9 @@ COLUMNS, ROWS = 15, 9
 WALL_TILE = 10
 OPEN_DOOR, CLOSED_DOOR, KEY_DOOR = DOOR_CODES = ("4", "5", "6")
 HERO_START = "3"
+SWITCH, SEQUENTIAL_SWITCH = "11", "12"
+# The stones of a sequence show one digit, counting from 1.
+_ORDERS = [str(order) for order in range(9)]
 
 _OUTWARD = {"north": (0, 1), "south": (0, -1), "east": (1, 0), "west": (-1, 0)}
 
@@ -22,10 +25,17 @@ class Door(NamedTuple):
         return x + dx * distance, y + dy * distance
 
 
+class Switch(NamedTuple):
+    cell: tuple
+    group: str
+    order: int | None  # in its sequence; None for a plain switch
+
+
 class Room(NamedTuple):
     number: int  # from 1, row by row from the top left
     walls: list  # of cells; a door takes the place of the wall under it
     doors: list
+    switches: list
     occupied: list  # the cells of all its objects
 
 
@@ -49,7 +59,7 @@ def read_rooms(tiled):
     for index, tile in enumerate(tiles):
         number, cell = locate(index % width, index // width)
         if cell == (0, ROWS - 1) and tile != 0:
-            rooms[number] = Room(number, [], [], [])
+            rooms[number] = Room(number, [], [], [], [])
         if tile == WALL_TILE and number in rooms:
             rooms[number].walls.append(cell)
 
@@ -75,8 +85,23 @@ def _code(node):
 
 def _add_object(room, cell, node):
     room.occupied.append(cell)
-    if _code(node) not in DOOR_CODES:
-        return
+    if _code(node) in DOOR_CODES:
+        _add_door(room, cell, node)
+    elif _code(node) in (SWITCH, SEQUENTIAL_SWITCH):
+        _add_switch(room, cell, node)
+
+
+def _add_switch(room, cell, node):
+    properties = node.get("properties", {}).object()
+    order = None
+    if _code(node) == SEQUENTIAL_SWITCH:
+        if properties.get("order") not in _ORDERS:
+            node.fail(f'the switch at {cell} of room {room.number} needs an "order" from 0 to 8')
+        order = int(properties["order"])
+    room.switches.append(Switch(cell, properties.get("group", ""), order))
+
+
+def _add_door(room, cell, node):
     x, y = cell
     borders = {"north": y == ROWS - 1, "south": y == 0, "east": x == COLUMNS - 1, "west": x == 0}
     side = next((side for side, on_it in borders.items() if on_it), None)

@@ -11,6 +11,10 @@
 #include "turn/grid/interactions_manager.h"
 #include "turn/hero/player_controller.h"
 #include "turn/skills/skills_manager.h"
+#include "turn/blocks/block_breakable.h"
+#include "turn/hazards/land_mine_behaviour.h"
+#include "turn/hazards/turret_behaviour.h"
+#include "turn/switches/simple_switch_behaviour.h"
 
 namespace Replay {
 namespace {
@@ -63,6 +67,39 @@ Json StateOf(const CollectibleBehaviour& pickup) {
   return state;
 }
 
+Json StateOf(const SimpleSwitchBehaviour& lever) {
+  Json state = At(lever.CurrentPosition());
+  state["on"] = lever.IsActivated();
+  return state;
+}
+
+Json StateOf(const BlockBreakable& block) {
+  Json state = At(block.Destination());
+  state["active"] = block.IsActive();
+  return state;
+}
+
+Json StateOf(const LandMineBehaviour& mine) {
+  Json state = At(mine.ObjectData()->position);
+  state["active"] = mine.IsActive();
+  return state;
+}
+
+Json StateOf(const TurretBehaviour& turret) {
+  Json state = At(turret.CurrentPosition());
+  state["phase"] = turret.Phase();
+  return state;
+}
+
+template <class List>
+Json StatesOfEach(const List& pieces) {
+  Json::Array states;
+  for (const auto& piece : pieces) {
+    if (piece) states.push_back(StateOf(*piece));
+  }
+  return states;
+}
+
 template <class Behaviour>
 Json StatesOf(const RecordList& registry) {
   Json::Array states;
@@ -88,6 +125,11 @@ void AddLevelState(Json& state) {
   if (Hero()) state["hero"] = StateOf(*Hero());
   state["enemies"] = StatesOf<EnemyBehaviour>(Grid().GetEnemies());
   state["doors"] = StatesOf<DoorBehaviour>(Grid().getDoors());
+  state["switches"] = StatesOf<SimpleSwitchBehaviour>(Grid().getSwitches());
+  // Every kind can break. No registry holds them all, so they come in the map's order.
+  state["blocks"] = StatesOfEach(Level().TransformObjects()->GetAllInChildren<BlockBreakable>());
+  state["mines"] = StatesOfEach(Grid().LandMines());
+  state["turrets"] = StatesOfEach(Grid().Turrets());
   state["pickups"] = StatesOf<CollectibleBehaviour>(Grid().getCollectibles());
   state["moves"] = MissionsManager::Instance().Moved;
   state["kills"] = MissionsManager::Instance().EnemyKilled;

@@ -1,0 +1,96 @@
+#include "core/scenes/shortcuts.h"
+#include "enemies/path/path_node.h"
+#include "engine/render/sprite_renderer.h"
+#include "map/level/map_controller.h"
+#include "support/game/game_test.h"
+#include "turn/blocks/block_movable.h"
+#include "turn/grid/interactions_manager.h"
+
+namespace Drov {
+namespace {
+
+using Blocks = Testing::GameTest;
+
+TEST_F(Blocks, APushMovesTheBlockOneCellAndOnlyIntoAFreeOne) {
+  Play({"###############",  //
+        "#H..b.Z.......#"},
+       {{'Z', {14, R"("type": "2")"}}});
+  Do(R"(right
+        expect /hero/x 3
+        expect /blocks/0/x 4
+        right
+        expect /hero/x 3
+        expect /blocks/0/x 5
+        right right
+        expect /hero/x 4
+        expect /blocks/0/x 5)");
+  EXPECT_TRUE(Level().Tile({4, 7}).Walkable);
+  EXPECT_FALSE(Level().Tile({5, 7}).Walkable);
+}
+
+TEST_F(Blocks, ACartKeepsToItsTrack) {
+  Play({"###############",  //
+        "#HC==.........#"});
+  Do(R"(right right right right
+        expect /blocks/0/x 4
+        right
+        expect /blocks/0/x 4
+        expect /hero/x 3)");
+}
+
+TEST_F(Blocks, TracksJoinTheirNeighbours) {
+  Play({"###############",  //
+        "#H.===........#",  //
+        "#...==..=.....#",  //
+        "#....=........#"});
+  const struct {
+    GridPosition cell;
+    std::string sprite;
+    float rotation;
+  } pieces[] = {{{3, 7}, "end", -90},  {{4, 7}, "tee", -90}, {{5, 7}, "bend", -180},
+                {{4, 6}, "bend", 0},   {{5, 6}, "tee", -180}, {{5, 5}, "end", 0},
+                {{8, 6}, "lone", 0}};
+  for (const auto& piece : pieces) {
+    const Engine::Object& track = *Grid().ObjectsAt(piece.cell).front()->instance;
+    EXPECT_EQ(track.Get<Engine::SpriteRenderer>()->GetSprite().Name(),
+              "elements/track_" + piece.sprite);
+    EXPECT_EQ(track.LocalRotation(), piece.rotation) << piece.sprite;
+  }
+}
+
+TEST_F(Blocks, StayPushedAndBrokenAcrossAVisitNextDoorAndARetryUnlessTheyReset) {
+  Play({"##############################",  //
+        "#.bHxr......c.OO.............#"},
+       {{'r', {17, R"("reset": true)"}}});
+  Do("left right right right right\n expect /hero/x 13");
+  const auto expectAsLeft = [this] {
+    Do(R"(expect /room 0
+          expect /blocks [{"x":1,"y":7,"active":true},{"x":4,"y":7,"active":false},{"x":5,"y":7,"active":true}])");
+    EXPECT_TRUE(Level().Tile({4, 7}).Walkable);
+    EXPECT_TRUE(Level().Tile({2, 7}).Walkable);
+  };
+  Do("right left");
+  expectAsLeft();
+  Level().RetryCheckpoint();
+  Do("settle");
+  expectAsLeft();
+}
+
+TEST_F(Blocks, ARestartAtAnyMomentOfAPushLeavesNothingBehind) {
+  Play({"###############",  //
+        "#Hb...........#"});
+  for (const int frames : {2, 8, 16}) {
+    Do("press RightArrow");
+    session.Step(frames);
+    Do("release RightArrow");
+    Level().RestartAll();
+    Do(R"(settle
+          wait 0.5
+          expect /blocks [{"x":2,"y":7,"active":true}])");
+    EXPECT_EQ(Level().TransformObjects()->GetAllInChildren<BlockMovable>().size(), 1u);
+  }
+  Do("right\n expect /blocks/0/x 3");
+}
+
+}  // namespace
+}  // namespace Drov

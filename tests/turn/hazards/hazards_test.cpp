@@ -1,0 +1,174 @@
+#include "core/pools/pool_dictionary.h"
+#include "core/scenes/shortcuts.h"
+#include "engine/scene/world.h"
+#include "map/level/map_controller.h"
+#include "support/game/game_test.h"
+#include "turn/cycle/turn_manager.h"
+#include "turn/grid/interactions_manager.h"
+#include "turn/hazards/land_mine_behaviour.h"
+
+namespace Drov {
+namespace {
+
+using Mines = Testing::GameTest;
+using Turrets = Testing::GameTest;
+
+const Testing::Legend kLegend = {{'1', {13, R"("countdown": "1")"}},
+                                 {'3', {13, R"("countdown": "3")"}},
+                                 {'9', {13, R"("countdown": "9")"}},
+                                 {'T', {20, R"("phase": "2")"}},
+                                 {'Z', {14, R"("type": "2")"}}};
+
+std::ptrdiff_t FireTilesOut() {
+  return std::ranges::count_if(PoolDictionary::GetPoolList(PoolMap::FIRE_TILE),
+                               [](const Engine::Object* tile) { return tile->ActiveSelf(); });
+}
+
+/// -1 for none.
+int DigitShown(int mine) {
+  int shown = -1;
+  for (const auto* digit : Grid().LandMines()[mine]->Self()->Find("#Countdown")->Children()) {
+    if (!digit->ActiveSelf()) continue;
+    EXPECT_EQ(std::exchange(shown, digit->SiblingIndex()), -1);
+  }
+  return shown;
+}
+
+TEST_F(Mines, OneWithoutACountdownWaitsForTheHeroAndThenClearsTheWay) {
+  Play({"###############",  //
+        "#..H..m.......#"});
+  Do(R"(left
+        expect /mines/0/active true
+        right
+        expect /hero/x 5
+        expect /hero/health 6
+        expect /mines/0/active false
+        right
+        expect /hero/x 13)");
+  EXPECT_EQ(FireTilesOut(), 0);
+}
+
+TEST_F(Mines, ACountdownStepsWithValidMovesAndALowWallShelters) {
+  Play({"###############",  //
+        "#H...w.3..Z...#"},
+       kLegend);
+  EXPECT_EQ(DigitShown(0), 3);
+  Do("right up left\n expect /mines/0/active true");
+  EXPECT_EQ(DigitShown(0), 1);
+  Do(R"(right
+        expect /mines/0/active false
+        expect /hero/health 10
+        expect /enemies/0/active false)");
+}
+
+TEST_F(Mines, AChainedMineBurnsItsOwnCross) {
+  Play({"###############",  //
+        "#1...m.......m#",  //
+        "#####.#########",  //
+        "#H....#.m.....#"},
+       kLegend);
+  int announced = 0;
+  InteractionsManager::OnAllMinesExploded.Subscribe(&Grid(), [&announced] { ++announced; });
+  Do(R"(right
+        expect /hero/health 6
+        expect /mines/2/active false
+        expect /mines/3/active true)");
+  EXPECT_EQ(announced, 0);
+  Grid().LandMines()[3]->PrepareActivation();
+  Do("left");
+  EXPECT_EQ(announced, 1);
+}
+
+TEST_F(Mines, KeepTheirCountAndTheirAbsenceAcrossAVisitNextDoorAndARetry) {
+  Play({"##############################",  //
+        "#....H...c....OO.............#",  //
+        "##############################",  //
+        "#1.w..9.w....t################"},
+       kLegend);
+  Do("left right");
+  Level().RetryCheckpoint();
+  Do("settle\n expect /mines/0/active false\n expect /turrets/0/phase 1");
+  EXPECT_EQ(DigitShown(1), 7);
+  Do(R"(right right
+        expect /mines []
+        left
+        expect /mines/0/active false
+        expect /turrets/0/phase 2)");
+  EXPECT_EQ(DigitShown(1), 6);
+  EXPECT_EQ(Engine::World::FindAll<LandMineBehaviour>(Engine::Include::Inactive).size(), 2u);
+}
+
+TEST_F(Mines, ARestartAtAnyMomentOfAnExplosionLeavesNothingBehind) {
+  Play({"###############",  //
+        "#H...........1#"},
+       kLegend);
+  for (int frames = 10; frames < 130; frames += 12) {
+    SCOPED_TRACE(frames);
+    Do("press RightArrow");
+    session.Step(frames);
+    Do("release RightArrow");
+    Level().RestartAll();
+    Do("settle");
+    EXPECT_FALSE(Grid().OnMineExplosion());
+    EXPECT_EQ(FireTilesOut(), 0);
+    Do("wait 1\n expect /hero/health 10\n expect /mines/0/active true");
+    EXPECT_EQ(Engine::World::FindAll<LandMineBehaviour>(Engine::Include::Inactive).size(), 1u);
+  }
+}
+
+TEST_F(Mines, SpawnedHazardsWorkAndMinesGoBackToTheirPool) {
+  Play({"###############",  //
+        "#H............#",  //
+        "#.............#"});
+  for (const char* pool : {"elements/land_mine_pool", "elements/turret_pool"}) {
+    Engine::Template::Find(pool).Instantiate(Grid().Self());
+  }
+  Grid().AddFireTilePool(20);
+  LandMineBehaviour* mine = Grid().SpawnLandMine({5, 6}, 1);
+  EXPECT_EQ(Grid().SpawnLandMine({5, 6}, 4), mine);
+  Grid().SpawnTurret({13, 6}, 0);
+  Do("right\n expect /hero/health 8\n expect /mines/0/active false");
+  EXPECT_EQ(mine->Self()->Parent(), PoolDictionary::GetInstance(PoolMap::LAND_MINE)->Self());
+  EXPECT_THAT(Grid().ObjectsAt({5, 6}), testing::IsEmpty());
+}
+
+TEST_F(Turrets, ShootTheirColumnAndTheirRowInEveryOtherTurn) {
+  Play({"###############",  //
+        "#H..#.........#",  //
+        "#...#.........#",  //
+        "#..t.w..Z.....#"},
+       kLegend);
+  Do(R"(right
+        expect /hero/health 8
+        left
+        expect /hero/health 8
+        down
+        expect /hero/health 6
+        expect /enemies/0/health 2
+        left
+        expect /turrets/0/phase 3
+        up down
+        expect /hero/health 6
+        expect /turrets/0/phase 1)");
+  // The low wall ends the picture where it ends the harm.
+  EXPECT_NEAR(Grid().ObjectsAt({3, 5}).front()->instance->Find("Right")->LocalScale().y, 0.84, 0.01);
+}
+
+TEST_F(Turrets, HurtEnemiesByHalfAndDoNotLoseTheShotOfATurnCutShort) {
+  Play({"###############",  //
+        "#H....#########",  //
+        "#######.T..Z..#"},
+       kLegend);
+  Do("press RightArrow");
+  session.Step(8);
+  Do("release RightArrow");
+  TurnManager::Instance()->EndTurn();
+  Do(R"(settle
+        expect /enemies/0/health 2
+        up
+        expect /enemies/0/health 1
+        expect /turrets/0/phase 3)");
+}
+
+}  // namespace
+}  // namespace Drov
