@@ -4,16 +4,16 @@
 #include "core/settings/game_global_variables.h"
 #include "enemies/common/enemy_behaviour.h"
 #include "enemies/common/enemy_health_counter.h"
+#include "enemies/sentry/sentry_bot_enemy_behaviour.h"
 #include "engine/scene/scenes.h"
 #include "map/camera/letterbox_manager.h"
 #include "presentation/hud/hud_controller.h"
 #include "presentation/hud/hud_zevezi_counter.h"
 #include "presentation/input/input_locker.h"
 #include "presentation/sound/sound_manager.h"
+#include "turn/hazards/turret_behaviour.h"
 #include "turn/hero/player_controller.h"
 #include "turn/skills/skills_manager.h"
-#include "enemies/sentry/sentry_bot_enemy_behaviour.h"
-#include "turn/hazards/turret_behaviour.h"
 
 namespace Drov {
 namespace {

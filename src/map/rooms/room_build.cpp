@@ -11,15 +11,15 @@
 #include "engine/render/camera.h"
 #include "map/level/map_controller.h"
 #include "map/level/map_properties.h"
+#include "turn/blocks/block_breakable.h"
+#include "turn/blocks/block_movable.h"
 #include "turn/collectibles/collectible_behaviour.h"
 #include "turn/doors/door_behaviour.h"
 #include "turn/grid/interactions_manager.h"
-#include "turn/hero/player_controller.h"
-#include "turn/hero/starting_hero_spawner.h"
-#include "turn/blocks/block_breakable.h"
-#include "turn/blocks/block_movable.h"
 #include "turn/hazards/land_mine_behaviour.h"
 #include "turn/hazards/turret_behaviour.h"
+#include "turn/hero/player_controller.h"
+#include "turn/hero/starting_hero_spawner.h"
 
 namespace Drov::inline Map {
 namespace {

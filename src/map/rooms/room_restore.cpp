@@ -2,16 +2,16 @@
 
 #include "core/scenes/shortcuts.h"
 #include "enemies/common/enemy_behaviour.h"
+#include "enemies/sentry/sentry_bot_enemy_behaviour.h"
 #include "map/level/map_controller.h"
+#include "turn/blocks/block_breakable.h"
+#include "turn/blocks/block_movable.h"
 #include "turn/collectibles/collectible_behaviour.h"
 #include "turn/doors/door_behaviour.h"
 #include "turn/grid/interactions_manager.h"
-#include "turn/blocks/block_breakable.h"
-#include "turn/blocks/block_movable.h"
 #include "turn/hazards/land_mine_behaviour.h"
 #include "turn/hazards/turret_behaviour.h"
 #include "turn/switches/simple_switch_behaviour.h"
-#include "enemies/sentry/sentry_bot_enemy_behaviour.h"
 
 namespace Drov::inline Map {
 namespace {
@@ -49,7 +49,8 @@ template <class Behaviour, class StateList, class Restore>
 void RestoreEach(const StateList& states, const InteractionsManager::Registry<Behaviour>& registry,
                  Restore restore) {
   for (std::size_t i = 0; i < std::min(states.size(), registry.size()); ++i) {
-    if (states[i] && MapController::IsInsideRoom(CellIn(*states[i]))) restore(*registry[i], *states[i]);
+    if (states[i] && MapController::IsInsideRoom(CellIn(*states[i])))
+      restore(*registry[i], *states[i]);
   }
 }
 

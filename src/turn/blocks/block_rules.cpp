@@ -26,7 +26,9 @@ void InteractionsManager::AddBreakable(BlockBreakable* block) {
   if (!block->ShouldReset) breakableProperties_.emplace_back(block);
 }
 
-void InteractionsManager::AddMovable(BlockMovable* block) { movableProperties_.emplace_back(block); }
+void InteractionsManager::AddMovable(BlockMovable* block) {
+  movableProperties_.emplace_back(block);
+}
 
 int InteractionsManager::ResolveBlocksCalculation(const ObjectProperties& currentObj,
                                                   GridPosition direction) {

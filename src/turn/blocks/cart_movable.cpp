@@ -17,7 +17,8 @@ int CartMovable::CalcTiles(GridPosition direction) {
   const auto blocks = [](const ObjectRecord& record) {
     return !CheckType::IsTrackType(record->type) && IsInTheWay(*record);
   };
-  if (TrackPiece::LiesAt(target) && std::ranges::none_of(Grid().ObjectsAt(target), blocks)) return 1;
+  if (TrackPiece::LiesAt(target) && std::ranges::none_of(Grid().ObjectsAt(target), blocks))
+    return 1;
   Level().WrongWay();
   return 0;
 }

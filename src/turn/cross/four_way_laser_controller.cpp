@@ -21,7 +21,7 @@ void FourWayLaserController::Describe(Engine::Fields<FourWayLaserController>& fi
       .Add("leftLaser", &FourWayLaserController::leftLaser_)
       .Add("rightLaser", &FourWayLaserController::rightLaser_)
       .Add("bottomLaser", &FourWayLaserController::bottomLaser_)
-.Add("stopsAtLowWalls", &FourWayLaserController::stopsAtLowWalls_);
+      .Add("stopsAtLowWalls", &FourWayLaserController::stopsAtLowWalls_);
 }
 
 void FourWayLaserController::Init() {

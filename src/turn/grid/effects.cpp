@@ -3,8 +3,8 @@
 #include "core/pools/pool_dictionary.h"
 #include "engine/render/effects/particle_system.h"
 #include "presentation/options/particle_quality_controller.h"
-#include "turn/grid/interactions_manager.h"
 #include "turn/cross/four_way_attack_utils.h"
+#include "turn/grid/interactions_manager.h"
 
 namespace Drov::inline Map {
 namespace {

@@ -3,10 +3,10 @@
 #include "core/scenes/shortcuts.h"
 #include "core/tiled/element_codes.h"
 #include "enemies/common/enemy_behaviour.h"
+#include "enemies/sentry/sentry_bot_enemy_behaviour.h"
 #include "map/level/map_properties.h"
 #include "turn/grid/interactions_manager.h"
 #include "turn/hero/player_controller.h"
-#include "enemies/sentry/sentry_bot_enemy_behaviour.h"
 
 namespace Drov::inline Map {
 namespace {

@@ -1,5 +1,7 @@
 #include "turn/grid/interactions_manager.h"
 
+#include "core/entities/base_entity.h"
+#include "core/pools/pool_dictionary.h"
 #include "core/scenes/shortcuts.h"
 #include "core/tiled/check_type.h"
 #include "enemies/path/path_node.h"
@@ -7,8 +9,6 @@
 #include "presentation/hud/hud_controller.h"
 #include "presentation/hud/hud_tips.h"
 #include "turn/hero/player_controller.h"
-#include "core/pools/pool_dictionary.h"
-#include "core/entities/base_entity.h"
 
 namespace Drov::inline Map {
 namespace {
@@ -29,12 +29,12 @@ void InteractionsManager::Describe(Engine::Fields<InteractionsManager>& fields) 
   fields.Add("defaultGFXLength", &InteractionsManager::defaultGFXLength_)
       .Add("checkpointActivationAudio", &InteractionsManager::checkpointActivationAudio_)
       .Add("checkpointPassingAudio", &InteractionsManager::checkpointPassingAudio_)
-.Add("mineActivationDuration", &InteractionsManager::mineActivationDuration_)
-.Add("mineExplosionDuration", &InteractionsManager::mineExplosionDuration_)
-.Add("mineActivationAudio", &InteractionsManager::mineActivationAudio_)
-.Add("mineExplosionAudio", &InteractionsManager::mineExplosionAudio_)
-.Add("mineUpdateTurnAudio", &InteractionsManager::mineUpdateTurnAudio_)
-.Add("fireTilePool", &InteractionsManager::fireTilePool_);
+      .Add("mineActivationDuration", &InteractionsManager::mineActivationDuration_)
+      .Add("mineExplosionDuration", &InteractionsManager::mineExplosionDuration_)
+      .Add("mineActivationAudio", &InteractionsManager::mineActivationAudio_)
+      .Add("mineExplosionAudio", &InteractionsManager::mineExplosionAudio_)
+      .Add("mineUpdateTurnAudio", &InteractionsManager::mineUpdateTurnAudio_)
+      .Add("fireTilePool", &InteractionsManager::fireTilePool_);
 }
 
 void InteractionsManager::Awake() {

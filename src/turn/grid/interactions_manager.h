@@ -13,9 +13,9 @@
 #include "core/save/records/serializable_room.h"
 #include "core/save/records/visit_states.h"
 #include "engine/base/event.h"
+#include "engine/scene/template.h"
 #include "presentation/sound/sound_clip.h"
 #include "turn/collectibles/items_manager.h"
-#include "engine/scene/template.h"
 
 namespace Engine {
 class ParticleSystem;
@@ -31,7 +31,7 @@ class CheckpointElement;
 class LandMineBehaviour;
 class SimpleSwitchBehaviour;
 class TurretBehaviour;
-}
+}  // namespace Element
 inline namespace Enemy {
 class EnemyBehaviour;
 }

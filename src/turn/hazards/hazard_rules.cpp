@@ -20,7 +20,8 @@ void AddOnce(InteractionsManager::Registry<T>& registry, T* element) {
 
 bool IsInPlay(const BaseEntity* entity) { return entity && entity->IsActive(); }
 
-/// From the last to the first. Walks a copy, as a shot may kill a boss, who takes its turrets along.
+/// From the last to the first. Walks a copy, as a shot may kill a boss, who takes its turrets
+/// along.
 void ForEachTurret(InteractionsManager::Registry<TurretBehaviour> turrets,
                    void (TurretBehaviour::*operation)()) {
   for (auto turret = turrets.rbegin(); turret != turrets.rend(); ++turret) {

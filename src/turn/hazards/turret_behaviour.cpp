@@ -27,7 +27,8 @@ void TurretBehaviour::Start() {
 
 void TurretBehaviour::Assemble(int phase) {
   SetPhase(phase);
-  if (IsShootingPhase()) currentDirection_ = phase_ == 0 ? Direction::Vertical : Direction::Horizontal;
+  if (IsShootingPhase())
+    currentDirection_ = phase_ == 0 ? Direction::Vertical : Direction::Horizontal;
   SetupLaser();
   if (auto* arranger = Self()->Get<MultiPartLayerArranger>()) {
     arranger->ChangeLayerWithOffset(MultiPartLayerArranger::kStandingOffset, true);

@@ -4,6 +4,8 @@
 #include "core/tiled/check_type.h"
 #include "core/utils/utils_functions.h"
 #include "enemies/common/enemy_behaviour.h"
+#include "enemies/roster/enemies_manager.h"
+#include "enemies/sentry/sentry_bot_enemy_behaviour.h"
 #include "map/camera/letterbox_manager.h"
 #include "map/checkpoints/checkpoint_element.h"
 #include "map/level/map_controller.h"
@@ -11,10 +13,8 @@
 #include "presentation/hud/hud_controller.h"
 #include "presentation/hud/hud_tips.h"
 #include "turn/grid/interactions_manager.h"
-#include "turn/hero/player_controller.h"
 #include "turn/hazards/land_mine_behaviour.h"
-#include "enemies/sentry/sentry_bot_enemy_behaviour.h"
-#include "enemies/roster/enemies_manager.h"
+#include "turn/hero/player_controller.h"
 
 namespace Drov {
 namespace {
@@ -47,7 +47,8 @@ bool IsBeside(const ObjectProperties& record, const EnemyBehaviour& enemy) {
 void AlertSentryBot(const EnemyBehaviour* enemy) {
   const auto* bot = dynamic_cast<const SentryBotEnemyBehaviour*>(enemy);
   if (!bot) return;
-  EnemiesManager::Instance()->CalcSentrybotsAwakeningWithId(bot->AwakeId(), bot->CalcAwakeningTime(), false);
+  EnemiesManager::Instance()->CalcSentrybotsAwakeningWithId(bot->AwakeId(),
+                                                            bot->CalcAwakeningTime(), false);
 }
 
 void OnCollectibleCollision(const ObjectProperties& collectible) {
@@ -205,7 +206,8 @@ class Slide {
     if (distance != 1 || tilesBefore_ != 1) return distance - tilesBefore_;
     if (!obstacle.obj) return 0;
     if (CheckType::IsDoorType(obstacle.type)) return Grid().Interact(obstacle, from_);
-    if (CheckType::IsBlockType(obstacle.type)) return Grid().ResolveBlocksCalculation(obstacle, direction_);
+    if (CheckType::IsBlockType(obstacle.type))
+      return Grid().ResolveBlocksCalculation(obstacle, direction_);
     return CheckType::IsLevelBlockerType(obstacle.type) ? CollisionUtils::kRefused : 0;
   }
 

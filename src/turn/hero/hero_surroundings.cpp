@@ -1,4 +1,5 @@
-// What the hero does with the switches and doors beside the cell where a move ends, and with what lies in it.
+// What the hero does with the switches and doors beside the cell where a move ends, and with what
+// lies in it.
 
 #include "core/scenes/shortcuts.h"
 #include "core/tiled/check_type.h"

@@ -2,16 +2,16 @@
 
 #include "core/scenes/shortcuts.h"
 #include "enemies/common/enemy_behaviour.h"
+#include "enemies/sentry/sentry_bot_enemy_behaviour.h"
 #include "map/level/map_controller.h"
+#include "turn/blocks/block_breakable.h"
+#include "turn/blocks/block_movable.h"
 #include "turn/collectibles/collectible_behaviour.h"
 #include "turn/doors/door_behaviour.h"
 #include "turn/grid/interactions_manager.h"
-#include "turn/blocks/block_breakable.h"
-#include "turn/blocks/block_movable.h"
 #include "turn/hazards/land_mine_behaviour.h"
 #include "turn/hazards/turret_behaviour.h"
 #include "turn/switches/simple_switch_behaviour.h"
-#include "enemies/sentry/sentry_bot_enemy_behaviour.h"
 
 namespace Drov::inline Map {
 namespace {
@@ -20,7 +20,8 @@ std::shared_ptr<EnemyState> StateOf(const EnemyBehaviour& enemy) {
   const GridPosition cell = enemy.NextPosition();
   if (const auto* bot = dynamic_cast<const SentryBotEnemyBehaviour*>(&enemy)) {
     // One that is only marked may have planned its first step already.
-    return std::make_shared<StandBotState>(!bot->IsDormant(), bot->IsActive(), cell.x, cell.y, bot->HealthPoints());
+    return std::make_shared<StandBotState>(!bot->IsDormant(), bot->IsActive(), cell.x, cell.y,
+                                           bot->HealthPoints());
   }
   return std::make_shared<EnemyState>(enemy.IsActive(), cell.x, cell.y, enemy.HealthPoints());
 }

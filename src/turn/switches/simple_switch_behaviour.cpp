@@ -1,7 +1,7 @@
 #include "turn/switches/simple_switch_behaviour.h"
 
-#include "map/level/map_properties.h"
 #include "map/camera/camera_controller.h"
+#include "map/level/map_properties.h"
 #include "turn/doors/map_manager.h"
 
 namespace Drov::inline Element {

@@ -48,7 +48,8 @@ void MapController::RecallCompletedSwitches() {
     for (const SavedSwitch& saved : switches) {
       if (!HasOpenedItsDoor(saved, switches)) continue;
       const Properties& properties = *saved.properties;
-      if (!saved.sequential) Grid().ActivatedSwitchGroups().push_back(properties.group.value_or(""));
+      if (!saved.sequential)
+        Grid().ActivatedSwitchGroups().push_back(properties.group.value_or(""));
       if (properties.door_change) DoorOpened(*properties.door_change);
     }
   }

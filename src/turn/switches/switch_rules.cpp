@@ -1,13 +1,13 @@
 #include <algorithm>
 
 #include "core/scenes/shortcuts.h"
+#include "core/tiled/element_codes.h"
 #include "map/camera/camera_controller.h"
 #include "map/level/map_controller.h"
+#include "map/level/map_properties.h"
 #include "turn/doors/door_behaviour.h"
 #include "turn/grid/interactions_manager.h"
 #include "turn/switches/simple_switch_behaviour.h"
-#include "map/level/map_properties.h"
-#include "core/tiled/element_codes.h"
 
 namespace Drov::inline Map {
 namespace {
@@ -66,7 +66,8 @@ void InteractionsManager::InteractWithSequentialSwitch(const ObjectProperties& l
 
 Engine::Routine InteractionsManager::DeactivateSwitches(SimpleSwitchBehaviour* wrong,
                                                         float waitTime) {
-  for (const ObjectRecord& record : switchProperties_) SwitchOf(*record)->ActivateSwitch(false, false);
+  for (const ObjectRecord& record : switchProperties_)
+    SwitchOf(*record)->ActivateSwitch(false, false);
   wrong->ActivateSwitch(true, false);
   co_await Engine::Seconds(waitTime);
   wrong->ActivateSwitch(false, true);

@@ -47,8 +47,8 @@ TEST_F(Blocks, TracksJoinTheirNeighbours) {
     GridPosition cell;
     std::string sprite;
     float rotation;
-  } pieces[] = {{{3, 7}, "end", -90},  {{4, 7}, "tee", -90}, {{5, 7}, "bend", -180},
-                {{4, 6}, "bend", 0},   {{5, 6}, "tee", -180}, {{5, 5}, "end", 0},
+  } pieces[] = {{{3, 7}, "end", -90}, {{4, 7}, "tee", -90},  {{5, 7}, "bend", -180},
+                {{4, 6}, "bend", 0},  {{5, 6}, "tee", -180}, {{5, 5}, "end", 0},
                 {{8, 6}, "lone", 0}};
   for (const auto& piece : pieces) {
     const Engine::Object& track = *Grid().ObjectsAt(piece.cell).front()->instance;

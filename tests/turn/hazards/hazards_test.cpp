@@ -151,7 +151,8 @@ TEST_F(Turrets, ShootTheirColumnAndTheirRowInEveryOtherTurn) {
         expect /hero/health 6
         expect /turrets/0/phase 1)");
   // The low wall ends the picture where it ends the harm.
-  EXPECT_NEAR(Grid().ObjectsAt({3, 5}).front()->instance->Find("Right")->LocalScale().y, 0.84, 0.01);
+  EXPECT_NEAR(Grid().ObjectsAt({3, 5}).front()->instance->Find("Right")->LocalScale().y, 0.84,
+              0.01);
 }
 
 TEST_F(Turrets, HurtEnemiesByHalfAndDoNotLoseTheShotOfATurnCutShort) {

@@ -1,11 +1,11 @@
+#include "core/assets/asset_bundle_manager.h"
 #include "core/scenes/shortcuts.h"
+#include "engine/render/effects/particle_system.h"
+#include "engine/storage/pack.h"
 #include "map/level/map_controller.h"
 #include "support/game/game_test.h"
 #include "turn/grid/interactions_manager.h"
-#include "engine/storage/pack.h"
-#include "engine/render/effects/particle_system.h"
 #include "turn/triggers/interaction_trigger_manager.h"
-#include "core/assets/asset_bundle_manager.h"
 
 namespace Drov {
 namespace {

@@ -6,14 +6,14 @@
 #include "map/level/map_controller.h"
 #include "map/level/map_properties.h"
 #include "map/missions/missions_manager.h"
+#include "turn/blocks/block_breakable.h"
 #include "turn/collectibles/collectible_behaviour.h"
 #include "turn/doors/door_behaviour.h"
 #include "turn/grid/interactions_manager.h"
-#include "turn/hero/player_controller.h"
-#include "turn/skills/skills_manager.h"
-#include "turn/blocks/block_breakable.h"
 #include "turn/hazards/land_mine_behaviour.h"
 #include "turn/hazards/turret_behaviour.h"
+#include "turn/hero/player_controller.h"
+#include "turn/skills/skills_manager.h"
 #include "turn/switches/simple_switch_behaviour.h"
 
 namespace Replay {
