@@ -1,0 +1,75 @@
+#include "core/scenes/shortcuts.h"
+#include "presentation/screens/director/director.h"
+#include "support/game/interface_test.h"
+#include "turn/grid/interactions_manager.h"
+#include "turn/hero/player_controller.h"
+
+namespace Drov {
+namespace {
+
+class OverlaysTest : public Testing::EveryDeviceTest {
+ protected:
+  void Die() {
+    Hero()->ApplyDamage(Hero()->HealthPoints());
+    Do("settle\nexpect /overlay \"Defeat\"");
+  }
+  void WinShrine(const std::string& type) {
+    Play({"###############", "#H...........S#"}, {{'S', {15, R"("type": ")" + type + '"'}}},
+         R"("shrine": "true")");
+    Do("right\nexpect /overlay \"VictoryShrine\"");
+  }
+  void ExpectTapLeadsToTheMap() {
+    player.Make("tap");
+    Do("wait 3\nexpect /scene \"00-Main\"");
+  }
+};
+INSTANTIATE_TEST_SUITE_P(, OverlaysTest, Testing::kEveryDevice, Testing::DeviceName);
+
+TEST_P(OverlaysTest, DefeatOffersTheLevelAndThenTheCheckpoint) {
+  PlayCorridor();
+  Die();
+  EXPECT_FALSE(Shows("#RetryCheckpoint"));
+  Do("choose RetryLevel\nexpect /hero/x 1\nright");
+
+  Die();
+  EXPECT_FALSE(Shows("#RetryLevel"));
+  Do("tap\nexpect /overlay null\nexpect /hero/x 8\nleft\nexpect /hero/x 1");
+  EXPECT_TRUE(Shows("#PauseButton"));
+}
+
+TEST_P(OverlaysTest, VictoryLeadsBackToTheMap) {
+  PlayCorridor();
+  Do("right\ndown\nexpect /overlay \"Victory\"");
+  ExpectTapLeadsToTheMap();
+}
+
+TEST_P(OverlaysTest, AShrineShowsItsSkillAndThenItsUse) {
+  WinShrine("3");
+  EXPECT_TRUE(Shows("#Prizes/GlobalStun"));
+  Do("tap");
+  EXPECT_TRUE(Shows("#Lessons/GlobalStun"));
+  EXPECT_FALSE(Shows("#Prizes"));
+  ExpectTapLeadsToTheMap();
+}
+
+TEST_P(OverlaysTest, TheSuitHasNoSecondPage) {
+  WinShrine("7");
+  EXPECT_TRUE(Shows("#Prizes/Suit"));
+  ExpectTapLeadsToTheMap();
+}
+
+TEST_P(OverlaysTest, APopupTakesNoTapBeforeItsDelay) {
+  PlayCorridor();
+  Grid().SetCurrentPopup(&Director::HideOverlay);
+  Director::ShowOverlay(DirectorMap::POPUP, {{"popupChildId", 1}, {"showButtonDelay", 1.0f}});
+  player.Make("tap");
+  EXPECT_TRUE(Shows("#TutorialPopup/Slash"));
+  EXPECT_FALSE(Shows("#TutorialPopup/Slash/CloseHint"));
+
+  Do("settle");
+  EXPECT_TRUE(Shows("#TutorialPopup/Slash/CloseHint"));
+  Do("tap\nexpect /overlay null\nright\nexpect /hero/x 13");
+}
+
+}  // namespace
+}  // namespace Drov
