@@ -45,6 +45,7 @@ TEST_F(HudTest, HeartsCountHalvesWithinTheirLimits) {
   Hud().AddLife();
   Hud().RemoveLife();
   EXPECT_EQ(Hearts("#Hearts"), "FFFFh");
+  Hud().AddLife();
   Hero()->ApplyDamage(7);
   Do("settle");
   EXPECT_EQ(Hearts("#Hearts"), "Fh...");

@@ -32,6 +32,7 @@ TEST_P(PauseTest, EveryPageIsEnteredAndLeft) {
 
 TEST_P(PauseTest, RestartAsksFirstAndForgetsTheCheckpoint) {
   Do(R"(right
+        wait 1
         start
         choose Restart
         choose No
