@@ -9,8 +9,8 @@ namespace Engine {
 class Graphics;
 
 /// Shows the interface below its object, over the world, in hierarchy order; sprites and particles
-/// below it are drawn in their places too, and by no camera. Disabled, it shows
-/// nothing and takes no input.
+/// below it are drawn in their places too, sorted among their neighbours, and by no camera.
+/// Disabled, it shows nothing and takes no input.
 ///
 /// Below a canvas, world positions are canvas units from the middle of the screen. The screen is
 /// at least 1280 by 720 of them, and more along the side that is longer than 16:9 has it.

@@ -125,11 +125,11 @@ using HudButtonsTest = Testing::EveryDeviceTest;
 INSTANTIATE_TEST_SUITE_P(, HudButtonsTest, Testing::kEveryDevice, Testing::DeviceName);
 
 TEST_P(HudButtonsTest, ASkillIsSpentUntilTheNextCheckpoint) {
-  const auto usable = [] { return At("#Skill3").Get<Engine::Button>()->IsUsable(); };
+  const auto usable = [] { return At("#Skills/Skill3").Get<Engine::Button>()->IsUsable(); };
   PlayCorridor();
   SkillsManager::Instance()->AddPlayerSkill(SkillMap::HEALING, true);
   Hud().SetupSkills();
-  EXPECT_FALSE(Shows("#Skill1"));
+  EXPECT_FALSE(Shows("#Skills/Skill1"));
   EXPECT_TRUE(usable());
 
   Hero()->SetLives(1);

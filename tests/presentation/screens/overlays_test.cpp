@@ -1,4 +1,5 @@
 #include "core/scenes/shortcuts.h"
+#include "engine/storage/pack.h"
 #include "presentation/screens/director/director.h"
 #include "support/game/interface_test.h"
 #include "turn/grid/interactions_manager.h"
@@ -17,6 +18,20 @@ class OverlaysTest : public Testing::EveryDeviceTest {
     Play({"###############", "#H...........S#"}, {{'S', {15, R"("type": ")" + type + '"'}}},
          R"("shrine": "true")");
     Do("right\nexpect /overlay \"VictoryShrine\"");
+  }
+  /// Returns as soon as the victory screen has opened.
+  void LeaveByTheFinalDoor() {
+    Do("wait 1");
+    player.Make("down");
+    for (int frame = 0; frame < 600 && !Shows("#Victory"); ++frame) session.Step();
+    session.Step(5);
+  }
+  static std::string Stars() {
+    std::string row;
+    for (Engine::Object* star : At("#Board/Stars").Children()) {
+      row += star->Find("Socket/Gold")->ActiveSelf() ? '*' : '.';
+    }
+    return row;
   }
   void ExpectTapLeadsToTheMap() {
     player.Make("tap");
@@ -37,10 +52,23 @@ TEST_P(OverlaysTest, DefeatOffersTheLevelAndThenTheCheckpoint) {
   EXPECT_TRUE(Shows("#PauseButton"));
 }
 
-TEST_P(OverlaysTest, VictoryLeadsBackToTheMap) {
+TEST_P(OverlaysTest, VictoryFillsNewStarsInTurnAndShowsOldOnesAtOnce) {
+  Engine::Assets::Override(Engine::Template::EntryName("rooms/900/Missions"), R"({"components": {
+      "MissionsMenu": {"missionsMenu": ["MOVES", "NO_DAMAGE", "DONT_DIE"], "maxMoves": 2}}})");
   PlayCorridor();
-  Do("right\ndown\nexpect /overlay \"Victory\"");
+  Do("right\nleft\nright");
+  LeaveByTheFinalDoor();
+  EXPECT_EQ(Stars(), "*..");
+  player.Make("tap");  // Too early to count.
+  Do("settle");
+  EXPECT_EQ(Stars(), "*.*");
+  EXPECT_EQ(At("#Board/Stars").Child(2)->Find("Name")->Get<Engine::Text>()->GetText(),
+            "Untouchable");
   ExpectTapLeadsToTheMap();
+
+  Do("level 900\nright");
+  LeaveByTheFinalDoor();
+  EXPECT_EQ(Stars(), "***");
 }
 
 TEST_P(OverlaysTest, AShrineShowsItsSkillAndThenItsUse) {

@@ -8,6 +8,7 @@
 #include "presentation/hud/hud_controller.h"
 #include "presentation/input/input_locker.h"
 #include "presentation/input/input_manager.h"
+#include "presentation/sound/sound_manager.h"
 
 namespace Drov::inline Screen {
 namespace {
@@ -15,6 +16,7 @@ namespace {
 /// Seconds of game time.
 constexpr float kButtonDelay = 0.3f;
 constexpr float kResumeDelay = 0.5f;
+constexpr float kThemeFade = 0.3f;
 
 }  // namespace
 
@@ -37,6 +39,7 @@ void DefeatScreen::Show() {
   StartRoutine(EnableButton());
   InputLocker::LockInputWithPriority(this, true);
   Hud().HideHUDWithPriority(this);
+  SoundManager::Instance()->ChangeThemeVolume(0, kThemeFade);
   PlaySound(jingle_);
 }
 
@@ -44,6 +47,8 @@ void DefeatScreen::Hide() {
   Invoke(&GamePrefs::Resume, kResumeDelay);
   Self()->SetActive(false);
   InputLocker::UnlockInput(this);
+  SoundManager* sound = SoundManager::Instance();
+  sound->ChangeThemeVolume(sound->ThemeClipVolume(), kThemeFade);
 }
 
 bool DefeatScreen::AwaitsInput() const { return currentButton_ && currentButton_->IsUsable(); }

@@ -24,6 +24,7 @@ class DefeatScreen : public ScreenBehaviour {
   Engine::Routine EnableButton();
   void DisableButton();
 
+  /// The theme makes way for it.
   SoundClip jingle_;
   Engine::Handle<Engine::Button> retryCheckpoint_, retrylevel_;
 

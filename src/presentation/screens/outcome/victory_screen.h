@@ -43,7 +43,7 @@ class VictoryScreen : public ScreenBehaviour {
   /// Seconds between two stars.
   float starsTime_ = 0;
   SoundClip starAudio_, victoryBtnGoAudio_;
-  /// Played in the silence that the victory makes.
+  /// Played as the screen opens.
   SoundClip jingle_;
   Engine::Handle<Engine::Button> firstButton_;
   Engine::Handle<Engine::Object> starsParent_;
