@@ -20,8 +20,8 @@ class InterfaceLayoutTest : public Testing::InterfaceTest {
  protected:
   void SetUp() override {
     PlayCorridor();
-    for (const char* part : {"HUD", "#Pause", "#TutorialPopup", "#Victory", "#VictoryShrine",
-                             "#Defeat"}) {
+    for (const char* part :
+         {"HUD", "#Pause", "#TutorialPopup", "#Victory", "#VictoryShrine", "#Defeat"}) {
       Reveal(At(part));
     }
     for (Engine::Selectable* control : Controls()) control->SetInteractable(true);
