@@ -41,6 +41,7 @@ void CollectibleBehaviour::Take() {
 void SkillCollectibleBehaviour::OnPick() {
   CollectibleBehaviour::OnPick();
   Hero()->StopMoving();
+  Hero()->SetNextPosition(Hero()->CurrentPosition());
   Engine::Tween::KillTarget(Hero()->Self());
   SkillsManager::Instance()->AddPlayerSkill(Type());
   Grid().TriggerStageClearAnim();

@@ -36,7 +36,7 @@ bool PlayerController::PlanMove(GridPosition direction) {
     SetNextPosition(CurrentPosition() +
                     GridPosition(direction.x * distance, direction.y * distance));
     if (DoorBehaviour* door = std::exchange(lastDoor_, nullptr)) door->PlayCloseAnimation();
-    isMoving_ = true;
+    ShowSlide();
   }
   const bool occupied = Grid().InteractingBlock() || Level().EnteringRoom();
   if (Grid().HasSword() && !occupied && !hitsMine) VerifyAdjacentCollision();
@@ -45,9 +45,26 @@ bool PlayerController::PlanMove(GridPosition direction) {
          Grid().WillInteractWithTrigger();
 }
 
+/// The enemies take a frame each to plan their answer. The picture does not wait for them, but for
+/// the rules the hero stays in the first cell until the turn comes to `Move`.
+void PlayerController::ShowSlide() {
+  isMoving_ = true;
+  heldCell_ = CurrentPosition();
+  PlayAnimation(AnimatorMap::Bool::MOVE);
+  PlayRandomSound(willSlashEnemy_ ? moveAtkAudio_ : moveFreeAudio_);
+  slide_ = MoveTransform(NextPosition(), moveTime_)
+               .SetEase(std::exchange(currentEase_, easeKimMove_))
+               .SetId(TweenMap::PLAYER_MOVE);
+}
+
 Engine::Routine PlayerController::Move() {
   ResolveSlashToEnemies();
-  CurrentPosition() == NextPosition() ? OnCompleteMovePosition() : StartSlide();
+  if (std::exchange(heldCell_, std::nullopt)) StartWalk();
+  if (slide_.IsRunning()) {
+    slide_.OnComplete(this, [this] { OnCompleteMovePosition(); });
+  } else {
+    OnCompleteMovePosition();
+  }
   willSlashEnemy_ = false;
 
   // The turn runs this routine, and outlives a hero that is replaced.
@@ -56,19 +73,8 @@ Engine::Routine PlayerController::Move() {
   if (self && !OnWorldMap()) CheckRegenBonusSkill();
 }
 
-void PlayerController::StartSlide() {
-  Grid().MoveObject(ObjectData(), NextPosition());
-  PlayRandomSound(willSlashEnemy_ ? moveAtkAudio_ : moveFreeAudio_);
-  MoveTransform(NextPosition(), moveTime_)
-      .SetEase(std::exchange(currentEase_, easeKimMove_))
-      .SetId(TweenMap::PLAYER_MOVE)
-      .OnComplete(this, [this] { OnCompleteMovePosition(); });
-  StartWalk();
-}
-
 void PlayerController::StartWalk() {
-  PlayAnimation(AnimatorMap::Bool::MOVE);
-  isMoving_ = true;
+  Grid().MoveObject(ObjectData(), NextPosition());
   canEnterAutoDoor_ = true;
   InputManager::Instance()->ResetCompleteTouch();
   OnPlayerStartMove.Raise();
@@ -78,6 +84,7 @@ void PlayerController::StartWalk() {
 void PlayerController::StopMoving() {
   StopAnimation(AnimatorMap::Bool::MOVE);
   isMoving_ = false;
+  heldCell_.reset();
 }
 
 void PlayerController::OnCompleteMovePosition() {
@@ -101,6 +108,7 @@ void PlayerController::OnCompleteMovePosition() {
 void PlayerController::Reposition(GridPosition position) {
   EnableTrail(false);
   Tween::KillTarget(Self(), Tween::Ending::Complete);
+  if (heldCell_) StopMoving();
   lastDoorOpen_ = nullptr;
   canEnterAutoDoor_ = false;
   ObjectData()->position = position;

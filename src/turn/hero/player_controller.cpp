@@ -91,7 +91,7 @@ void PlayerController::Restart() {
   FinishPlayerOmni();
   enemiesToTakeOmni_.clear();
   StopAnimation(AnimatorMap::Bool::DEATH);
-  isMoving_ = false;
+  StopMoving();
   isAlive_ = true;
   SetLives(Globals::maxHealth);
 }

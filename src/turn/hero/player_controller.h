@@ -68,6 +68,9 @@ class PlayerController : public AnimatedEntity {
 
   // Moving (hero_movement.cpp)
 
+  GridPosition CurrentPosition() const override {
+    return heldCell_ ? *heldCell_ : AnimatedEntity::CurrentPosition();
+  }
   /// Plans the slide, or refuses the move. Never waits.
   Engine::Routine ResolveMovementCalculation(GridPosition playerDirection);
   /// Ends when the slide and the punch after it have landed.
@@ -191,7 +194,7 @@ class PlayerController : public AnimatedEntity {
 
   // Moving
   bool PlanMove(GridPosition direction);
-  void StartSlide();
+  void ShowSlide();
   void StartWalk();
   void OnCompleteMovePosition();
 
@@ -253,6 +256,9 @@ class PlayerController : public AnimatedEntity {
 
   // The move
   Engine::Ease currentEase_ = Engine::Ease::OutQuad;
+  Engine::Tween slide_;
+  /// Where the rules see the hero while the slide is on screen ahead of them.
+  std::optional<GridPosition> heldCell_;
   bool isMoving_ = false;
   bool willBumpOnEnemy_ = false;
   bool willLandOnMine_ = false;

@@ -28,10 +28,21 @@ TEST_F(Sliding, GoesOnUntilAWallAndCountsOnlyRealMoves) {
         expect /moves 3)");
 }
 
-TEST_F(Sliding, StartsInTheFrameOfItsInput) {
+TEST_F(Sliding, StartsInTheFrameOfItsInputHoweverLongTheEnemiesPlan) {
+  for (const std::size_t enemies : {0, 3, 26}) {
+    std::string crowd(enemies, 'Z');
+    crowd.resize(26, '.');
+    Play({"###############",  //
+          "#H............#",  //
+          "#.#############",  //
+          "#.............#",  //
+          "#" + crowd.substr(0, 13) + "#", "#" + crowd.substr(13) + "#"},
+         {{'Z', {14, R"("type": "6")"}}});
   Do("press RightArrow");
   session.Step();
   EXPECT_GT(Hero()->Self()->Position().x, 1);
+  Do("release RightArrow\nsettle\nexpect /hero/x 13\nexpect /moves 1");
+  }
 }
 
 TEST_F(Sliding, AHeldKeyMovesOnceAndBlocksThoseAfterIt) {
