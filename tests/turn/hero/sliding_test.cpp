@@ -38,10 +38,10 @@ TEST_F(Sliding, StartsInTheFrameOfItsInputHoweverLongTheEnemiesPlan) {
           "#.............#",  //
           "#" + crowd.substr(0, 13) + "#", "#" + crowd.substr(13) + "#"},
          {{'Z', {14, R"("type": "6")"}}});
-  Do("press RightArrow");
-  session.Step();
-  EXPECT_GT(Hero()->Self()->Position().x, 1);
-  Do("release RightArrow\nsettle\nexpect /hero/x 13\nexpect /moves 1");
+    Do("press RightArrow");
+    session.Step();
+    EXPECT_GT(Hero()->Self()->Position().x, 1);
+    Do("release RightArrow\nsettle\nexpect /hero/x 13\nexpect /moves 1");
   }
 }
 
