@@ -7,6 +7,7 @@ void RegisterGameComponents() {
   RegisterMapComponents();
   RegisterTurnComponents();
   RegisterElementComponents();
+  RegisterTriggerComponents();
   RegisterEnemyComponents();
   RegisterPresentationComponents();
   RegisterInterfaceComponents();

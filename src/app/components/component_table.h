@@ -9,6 +9,7 @@ void RegisterCoreComponents();
 void RegisterMapComponents();
 void RegisterTurnComponents();
 void RegisterElementComponents();
+void RegisterTriggerComponents();
 void RegisterEnemyComponents();
 void RegisterPresentationComponents();
 void RegisterInterfaceComponents();

@@ -12,7 +12,6 @@
 #include "turn/switches/simple_switch_behaviour.h"
 #include "turn/switches/switch_group.h"
 #include "turn/switches/switch_icon_script.h"
-#include "turn/triggers/interaction_trigger_manager.h"
 
 namespace Drov {
 
@@ -24,7 +23,6 @@ void RegisterElementComponents() {
   Add<CartMovable>("CartMovable");
   Add<ChangePrefabScript>("ChangePrefabScript");
   Add<CountdownController>("CountdownController");
-  Add<InteractionTriggerManager>("InteractionTriggerManager");
   Add<LandMineBehaviour>("LandMineBehaviour");
   Add<MultiSwitchTriggerActivator>("MultiSwitchTriggerActivator");
   Add<SentryBotEnemyBehaviour>("SentryBotEnemyBehaviour");

@@ -46,6 +46,7 @@ void MapController::Restart(bool deleteFiles) {
   TurnManager::Instance()->Clear();
   Hud().ClearHUD();
   LetterboxManager::Instance()->Clear();
+  Grid().HandleResetTriggers();
   CancelRoomChange();
   Grid().StopBlockInteraction();
   Grid().SetWillInteractWithTrigger(false);

@@ -142,6 +142,7 @@ void MapController::BuildRoom() {
 }
 
 void MapController::FinishMapLoading() {
+  Grid().SetupStartTrigger();
   if (std::exchange(movableRoom_, false)) {
     Object* camera = Engine::Camera::Main()->Self();
     camera->SetPosition(camera->Position() - RoomChangeSlide());
@@ -183,6 +184,7 @@ void MapController::SortLevelLayer() {
 void MapController::InitialClear() {
   GameTime::ResetTimeScale();
   if (Globals::returnToMap) FadingScreen::Instance()->SetScreenAlpha(1);
+  Grid().ResetStartTrigger();
   Clear();
   SoundManager::Instance()->ClearSpecificSound();
   Grid().SetOnBossFight(false);
@@ -196,6 +198,7 @@ void MapController::Clear() {
     currentPrefabLevel_->SetActive(false);
     currentPrefabLevel_->SetParent(roomsPool_);
   }
+  positionTriggers_.clear();
   Grid().Clear();
   for (Object* object : std::exchange(offGridObjects_, {})) {
     if (object) object->Destroy();

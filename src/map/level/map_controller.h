@@ -17,6 +17,7 @@
 
 namespace Drov {
 
+class AbstractPositionTrigger;
 class BaseEntity;
 class MissionsMenu;
 inline namespace Enemy {
@@ -137,6 +138,10 @@ class MapController : public Singleton<MapController> {
   /// No enemy is attacking the hero or about to.
   bool AllEnemiesFinishedTurn() const;
   void WrongWay();
+  void RegisterPositionTrigger(AbstractPositionTrigger* trigger);
+  /// Before the hero's move, and after it.
+  void UpdatePositionTriggers();
+  void ResolvePositionTriggers();
   /// The door of that id is built open from now on.
   void DoorOpened(const std::string& id);
   const std::vector<std::string>& DoorsOpen() const { return doorsOpen_; }
@@ -296,6 +301,7 @@ class MapController : public Singleton<MapController> {
   std::vector<Engine::Handle<Engine::Object>> offGridObjects_;
   std::vector<std::vector<PathNode>> currentRoomTiles_;
   bool findingPath_ = false;
+  std::vector<Engine::Handle<AbstractPositionTrigger>> positionTriggers_;
 
   // The room change
   bool enteringRoom_ = false;

@@ -80,6 +80,7 @@ std::optional<int> MapController::FindStartingRoom() const {
 void MapController::InitialLoadMap() {
   GameSave& save = GameSave::CurrentGame();
   currentMapIsShrine_ = false;
+  Grid().SetStageClearTrigger(nullptr);
   HandleMapElementsEvents();
   if (!OnWorldMap()) {
     FadingScreen::Instance()->SetScreenAlpha(1);

@@ -7,6 +7,7 @@
 #include "map/level/map_controller.h"
 #include "turn/doors/door_behaviour.h"
 #include "turn/grid/interactions_manager.h"
+#include "turn/triggers/kinds/position_triggers.h"
 
 namespace Drov::inline Map {
 
@@ -27,6 +28,24 @@ void MapController::WrongWay() {
   CameraController* camera = CameraController::Instance();
   camera->ShakeCamera(camera->WrongWayShake);
   PlaySound(wrongWaySFX_);
+}
+
+void MapController::RegisterPositionTrigger(AbstractPositionTrigger* trigger) {
+  positionTriggers_.emplace_back(trigger);
+}
+
+void MapController::UpdatePositionTriggers() {
+  for (AbstractPositionTrigger* trigger : positionTriggers_) {
+    if (trigger && trigger->Self()->ActiveInHierarchy()) trigger->SetPlayerLastPosition();
+  }
+}
+
+void MapController::ResolvePositionTriggers() {
+  // A copy, as an event may wake further triggers.
+  for (AbstractPositionTrigger* trigger : std::vector(positionTriggers_)) {
+    if (trigger && trigger->Self()->ActiveInHierarchy()) trigger->CheckNewPlayerPosition();
+  }
+  Grid().SetWillInteractWithTrigger(false);
 }
 
 void MapController::DoorOpened(const std::string& id) {

@@ -98,6 +98,7 @@ void MapController::FinishedBackTransition() {
   PlayThemeSound();
   ShowDialog();
   Hero()->EnableTrail(true);
+  Grid().CheckStartTrigger();
   CameraController::Instance()->ResetShakeTweener();
   AfterFinishBackTransition.Raise();
 }
@@ -115,6 +116,7 @@ void MapController::ShowDialog() {
 }
 
 void MapController::DialogEnded() {
+  if (!Grid().StartTriggerResolved()) return;
   Globals::isPaused = false;
   if (Hero()) Hero()->Clear();
   if (OnWorldMap()) return ReleasePlayer();
@@ -122,6 +124,8 @@ void MapController::DialogEnded() {
   if (!goAnimationPlayed_ && (currentRoom_ == startingRoom_ || currentRoom_ < 0)) {
     Director::ShowOverlay(DirectorMap::GO);
     goAnimationPlayed_ = true;
+  } else {
+    Grid().UpdateInteractionTriggers();
   }
 }
 

@@ -6,6 +6,8 @@ namespace Drov {
 struct DebugVariables {
   /// The configured game speed.
   static inline float TIMESCALE = 1;
+  /// Every scripted event may fire, again and again.
+  static inline bool TRIGGERS_ACTIVE = false;
 };
 
 }  // namespace Drov

@@ -84,7 +84,7 @@ Engine::Routine TurnManager::MoveAll() {
   co_await Grid().ResolveBlocksInteraction();
   Roster().ResolveSentrybotsAwakening(false);
   co_await player_->Move();
-  Grid().SetWillInteractWithTrigger(false);
+  Level().ResolvePositionTriggers();
   co_await UnlessCutShort();
 
   Grid().CheckMinesActivation();

@@ -37,9 +37,11 @@ void DoorBehaviour::Assemble(GridPosition pos, bool isActive, bool alreadyAnimat
 
 void DoorBehaviour::OpenDoor(bool state, bool /*assembled*/) {
   isOpen_ = state;
-  if (!state) return;
-  ShowState(DOOR_STATE::OPEN);
-  if (auto* sprite = Self()->Get<Engine::SpriteRenderer>()) sprite->SetTint(kOpenTint);
+  if (state) {
+    ShowState(DOOR_STATE::OPEN);
+    if (auto* sprite = Self()->Get<Engine::SpriteRenderer>()) sprite->SetTint(kOpenTint);
+  }
+  Grid().UpdateInteractionTriggers();
 }
 
 void DoorBehaviour::CloseDoor() {

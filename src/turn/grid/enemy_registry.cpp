@@ -42,6 +42,7 @@ void InteractionsManager::DestroyEnemy(const Engine::Object* enemy) {
 
   if (!onBossFight_) OpenDoorsAfterCombat();
   OnEnemiesKilled.Raise();
+  UpdateInteractionTriggers();
   if (Hero()) Hero()->VerifyInteractions();
 }
 

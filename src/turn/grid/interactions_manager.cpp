@@ -27,6 +27,9 @@ bool IsWallOrBlock(const ObjectProperties& obj) {
 
 void InteractionsManager::Describe(Engine::Fields<InteractionsManager>& fields) {
   fields.Add("defaultGFXLength", &InteractionsManager::defaultGFXLength_)
+      .Add("dialogButtonType", &InteractionsManager::dialogButtonType_)
+      .Add("lookAtButtonType", &InteractionsManager::lookAtButtonType_)
+      .Add("sparkButtonHint", &InteractionsManager::sparkButtonHint_)
       .Add("checkpointActivationAudio", &InteractionsManager::checkpointActivationAudio_)
       .Add("checkpointPassingAudio", &InteractionsManager::checkpointPassingAudio_)
       .Add("mineActivationDuration", &InteractionsManager::mineActivationDuration_)

@@ -24,6 +24,8 @@ class ParticleSystem;
 namespace Drov {
 
 class BaseEntity;
+class InteractionTriggerManager;
+class PopupTriggerAction;
 inline namespace Element {
 class BlockBreakable;
 class BlockMovable;
@@ -228,18 +230,47 @@ class InteractionsManager : public Singleton<InteractionsManager> {
   /// Null without the pool.
   Engine::Object* SpawnTurret(GridPosition position, int phase);
 
-  // Triggers and camera areas
+  // Scripted events (triggers/trigger_rules.cpp)
+
+  /// Prepares every event of the room that has just been built, and notes its opening event.
+  void SetupStartTrigger();
+  void ResetStartTrigger();
+  /// The room has no opening event, or that is over.
+  bool StartTriggerResolved() const;
+  /// Starts the opening event, unless it is resolved.
+  void CheckStartTrigger();
+  bool StartTriggerFinished() const { return startTriggerFinished_; }
+  void SetStartTriggerFinished(bool finished) { startTriggerFinished_ = finished; }
+  /// Refreshes the events' markers.
+  void UpdateInteractionTriggers();
+  /// For a restart: stops what is running, and brings back the events that ask for it.
+  void HandleResetTriggers();
+
+  std::vector<TriggerState>& getTriggers() { return triggers_; }
+  void AddTrigger(const TriggerState& state) { triggers_.push_back(state); }
+  /// -1 when the level has no event in that place.
+  int getTriggerIndex(const TriggerState& state) const;
+  bool hasTrigger(const TriggerState& state) const { return getTriggerIndex(state) >= 0; }
+  bool HasTrigger(GridPosition cell) const;
+  std::vector<SecretAreaState>& GetSecretAreaStates() { return secretAreaStates_; }
 
   /// The hero's move ends on a position trigger that is still to fire.
   bool WillInteractWithTrigger() const { return willInteractWithTrigger_; }
   void SetWillInteractWithTrigger(bool will) { willInteractWithTrigger_ = will; }
-  /// Says how the tutorial popup that is showing gets closed.
-  void SetCurrentPopup(Callback close) { currentPopup_ = std::move(close); }
-  void CloseCurrentPopup() {
-    if (const Callback close = std::exchange(currentPopup_, nullptr)) close();
-  }
-  std::vector<TriggerState>& getTriggers() { return triggers_; }
-  std::vector<SecretAreaState>& GetSecretAreaStates() { return secretAreaStates_; }
+  bool WaitingDialogInput() const { return waitingDialogInput_; }
+  void SetWaitingDialogInput(bool waiting) { waitingDialogInput_ = waiting; }
+  PopupTriggerAction* CurrentPopup() const;
+  void SetCurrentPopup(PopupTriggerAction* popup);
+  void CloseCurrentPopup();
+  /// The event that plays in place of the plain stage clear.
+  void SetStageClearTrigger(InteractionTriggerManager* sequencer);
+
+  const Engine::Template& ButtonTriggerDialogType() const { return dialogButtonType_; }
+  const Engine::Template& ButtonTriggerLookAtType() const { return lookAtButtonType_; }
+  const Engine::Template& ButtonTriggerSparkHint() const { return sparkButtonHint_; }
+
+  // Camera areas
+
   /// False, changing nothing, once an area has been entered in this turn.
   bool InteractWithCameraArea(bool entered);
   void ResetCameraAreaInteraction() { enteredCameraArea_ = false; }
@@ -314,11 +345,15 @@ class InteractionsManager : public Singleton<InteractionsManager> {
   std::vector<SoundClip> mineExplosionAudio_;
   std::vector<SoundClip> mineUpdateTurnAudio_;
   Engine::Template fireTilePool_;
+  Engine::Template dialogButtonType_;
+  Engine::Template lookAtButtonType_;
+  Engine::Template sparkButtonHint_;
 
   // The level
   ItemsManager itemManager_;
   std::shared_ptr<RoomList> rooms_ = std::make_shared<RoomList>();
   std::vector<std::string> activatedSwitchGroups_;
+  Engine::Handle<InteractionTriggerManager> stageClearTrigger_;
   std::vector<TriggerState> triggers_;
   std::vector<SecretAreaState> secretAreaStates_;
 
@@ -329,11 +364,15 @@ class InteractionsManager : public Singleton<InteractionsManager> {
   RecordList switchProperties_;
   RecordList collectibleProperties_;
   std::vector<Engine::Handle<CheckpointElement>> checkpoints_;
-  Callback currentPopup_;
   Registry<BlockBreakable> breakableProperties_;
   Registry<BlockMovable> movableProperties_;
   Registry<LandMineBehaviour> landMines_;
   Registry<TurretBehaviour> turrets_;
+  std::vector<Engine::Handle<InteractionTriggerManager>> interactionManagers_;
+  Engine::Handle<InteractionTriggerManager> onStartManager_;
+  Engine::Handle<PopupTriggerAction> currentPopup_;
+  bool startTriggerFinished_ = false;
+  bool waitingDialogInput_ = false;
   int nextSequencialSwitch_ = 0;
   bool insideCameraArea_ = false;
   bool doorsLockedCombat_ = false;

@@ -40,6 +40,7 @@ bool PlayerController::PlanMove(GridPosition direction) {
   }
   const bool occupied = Grid().InteractingBlock() || Level().EnteringRoom();
   if (Grid().HasSword() && !occupied && !hitsMine) VerifyAdjacentCollision();
+  Level().UpdatePositionTriggers();
 
   return distance > 0 || waitOmni_ || occupied || willBumpOnEnemy_ ||
          Grid().WillInteractWithTrigger();

@@ -11,6 +11,7 @@
 #include "turn/grid/interactions_manager.h"
 #include "turn/hero/player_controller.h"
 #include "turn/skills/skills_manager.h"
+#include "turn/triggers/interaction_trigger_manager.h"
 
 namespace Drov::inline Map {
 namespace {
@@ -23,7 +24,9 @@ void RecordVictory() {
 
 }  // namespace
 
-void InteractionsManager::TriggerStageClearAnim() { StageClear(); }
+void InteractionsManager::TriggerStageClearAnim() {
+  stageClearTrigger_ ? stageClearTrigger_->DoAction() : StageClear();
+}
 
 void InteractionsManager::FinishWithDelay(float delayTime) {
   Invoke([this] { TriggerStageClearAnim(); }, delayTime);

@@ -18,16 +18,18 @@ def floor(room, theme, random):
                         y - random.uniform(0.2, 0.36))
 
 
-def walls(room, theme, random):
-    """Eight pieces, laid over one another, cover every arrangement of neighbours."""
+def walls(room, theme, random, cells=None, shadows=True):
+    """Eight pieces, laid over one another, cover every arrangement of neighbours. `cells` picks
+    some of the room's walls."""
     solid = set(room.walls)
+    cells = room.walls if cells is None else cells
 
     def has_face(x, y):
         return (x, y) in solid and (x, y - 1) not in solid
 
     layers = (
-        ("shadowEast", lambda x, y: (x + 1, y) not in solid),
-        ("shadowSouth", has_face),
+        ("shadowEast", lambda x, y: shadows and (x + 1, y) not in solid),
+        ("shadowSouth", lambda x, y: shadows and has_face(x, y)),
         ("top", lambda x, y: True),
         ("west", lambda x, y: (x - 1, y) not in solid),
         ("east", lambda x, y: (x + 1, y) not in solid),
@@ -35,10 +37,10 @@ def walls(room, theme, random):
         ("face", has_face),
     )
     for piece, applies in layers:
-        for x, y in room.walls:
+        for x, y in cells:
             if applies(x, y):
                 yield Stamp(theme.wall[piece].pick(random), x, y)
-    for x, y in room.walls:
+    for x, y in cells:
         for step in (-1, 1):
             if has_face(x, y) and not has_face(x + step, y):
                 yield Stamp(theme.wall["faceEnd"].pick(random), x + step / 2, y)

@@ -33,3 +33,8 @@ class Stamp(NamedTuple):
         _, left, bottom, right, top = self.picture
         return Box(self.x + left * self.scale, self.y + bottom * self.scale,
                    self.x + right * self.scale, self.y + top * self.scale)
+
+    def piece(self):
+        """As a SceneryRenderer lists it."""
+        piece = [self.picture.name, round(self.x, 3), round(self.y, 3)]
+        return piece if self.scale == 1 else [*piece, {"scale": round(self.scale, 2)}]

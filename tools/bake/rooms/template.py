@@ -2,7 +2,7 @@
 
 from random import Random
 
-from . import interior, surroundings
+from . import events, interior, secrets, surroundings
 from .stamps import Stamp
 from .tiled import CLOSED_DOOR, COLUMNS, KEY_DOOR, ROWS
 
@@ -23,7 +23,9 @@ def room_template(name, room, theme, dressing):
         *_switches(room),
         *_lights(room, theme, taken),
         *(theme.prop(node["prop"]) | {"position": node["at"].pair()} for node in props),
-        *(node.object() for node in objects),
+        *(events.generate(node) for node in objects),
+        *(secrets.secret(node, room, theme, Random(f"{name} secret"))
+          for node in dressing.get("secrets", []).items()),
     ]
     contents = {
         "name": "Room",
@@ -53,14 +55,9 @@ def _backdrop(name, room, theme, landmarks):
     renderer = {
         "sortingLayer": "Background",
         "sortingOrder": _BACKDROP_ORDER,
-        "pieces": [_piece(stamp) for stamp in stamps],
+        "pieces": [stamp.piece() for stamp in stamps],
     }
     return {"name": "Backdrop", "components": {"SceneryRenderer": renderer}}
-
-
-def _piece(stamp):
-    piece = [stamp.picture.name, round(stamp.x, 3), round(stamp.y, 3)]
-    return piece if stamp.scale == 1 else [*piece, {"scale": round(stamp.scale, 2)}]
 
 
 def _doors(room, theme, dressing):

@@ -8,18 +8,21 @@ from ..context import Entry
 from ..files import encode_json
 from ..node import Node
 from ..packs import DYNAMIC_ROOT, template_entry
+from ..rooms.events import check_dialogs
 from ..rooms.template import room_template
 from ..rooms.theme import Theme
 from ..rooms.tiled import read_rooms
+from .texts import read_conversations
 
 _GOALS = ("ALL_ELEMENTS", "MAX_TIME", "MOVES", "KILL_ALL", "NO_KILL", "DONT_DIE", "NO_DAMAGE")
 _LIMIT_OF_GOAL = {"MAX_TIME": "maxTime", "MOVES": "maxMoves"}
 _MUSIC_FIELDS = {"intro": "IntroAudio", "loop": "LoopAudio", "ambience": "EnvironmentAudio"}
-_DRESSING_KEYS = ("theme", "music", "props", "landmarks", "doors", "objects")
+_DRESSING_KEYS = ("theme", "music", "props", "landmarks", "doors", "objects", "secrets")
 
 
 def bake(context):
     themes = {}
+    conversations = read_conversations(context)
 
     def theme_named(name):
         if name.text() not in themes:
@@ -34,16 +37,18 @@ def bake(context):
         if "missions" in level:
             yield template_entry(f"rooms/{code}/Missions", _missions(level["missions"]))
         if "theme" in level:
-            yield from _bake_rooms(context, code, level, read_rooms(tiled), theme_named)
+            yield from _bake_rooms(context, code, level, read_rooms(tiled), theme_named,
+                                   conversations)
 
 
-def _bake_rooms(context, code, level, level_rooms, theme_named):
+def _bake_rooms(context, code, level, level_rooms, theme_named, conversations):
     dressings = {name: Node.read(path).only(*_DRESSING_KEYS)
                  for name, path in context.sources(f"levels/{code}/rooms", ".json").items()}
     music = []
     for room in level_rooms:
         name = f"{code}{room.number:02}"
         dressing = dressings.pop(f"{room.number:02}", Node({}, level.file))
+        check_dialogs(dressing.get("objects", []), code, room.number, conversations)
         theme = theme_named(dressing["theme"] if "theme" in dressing else level["theme"])
         data = context.cached([_room_code(), name, room, vars(theme), dressing.value],
                               lambda: encode_json(room_template(name, room, theme, dressing)))

@@ -53,6 +53,23 @@ def read_records(context):
                 yield record
 
 
+def read_conversations(context):
+    """The (level, room, id) of every line of dialogue, whose speaker and portrait must exist."""
+    records = list(read_records(context))
+    templates = set(context.sources("templates/Dialogs", ".json"))
+    named = {record.columns["code"] for record in records if record.table == "titleCodes"}
+    conversations = set()
+    for record in (record for record in records if record.table == "dialogs"):
+        line = dict.fromkeys(_COLUMNS["dialogs"], "") | record.columns
+        for column, known in (("title", templates & named), ("image", templates)):
+            if line[column] not in known:
+                message = f'there is no {column} "{line[column]}" in templates/Dialogs'
+                raise BakeError(record.source, message, record.place)
+        room = str(int(line["room"])) if line["room"].isdecimal() else line["room"]
+        conversations |= {(line["level"], text, line["id"]) for text in (room, line["room"])}
+    return conversations
+
+
 def _check_columns(record):
     def fail(message):
         raise BakeError(record.source, message, record.place)

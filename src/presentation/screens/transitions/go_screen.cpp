@@ -7,6 +7,7 @@
 #include "presentation/input/input_locker.h"
 #include "presentation/screens/director/director.h"
 #include "presentation/sound/sound_manager.h"
+#include "turn/grid/interactions_manager.h"
 
 namespace Drov {
 namespace {
@@ -38,6 +39,7 @@ void GoScreen::Hide() {
   MapController::Instance()->ReleasePlayer();
   InputLocker::UnlockInput(this);
   HUDController::Instance()->ShowHUD(this);
+  InteractionsManager::Instance()->UpdateInteractionTriggers();
   Engine::Scheduler::Run(this, CanvasFadeOut(), kFadeTag);
 }
 

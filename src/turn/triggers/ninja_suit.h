@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/scene/object.h"
+
+namespace Drov {
+
+/// Shows one of two objects, by whether the player owns the ninja suit.
+class NinjaSuitObjectActivator : public Engine::Component {
+ public:
+  static void Describe(Engine::Fields<NinjaSuitObjectActivator>& fields);
+
+  void OnEnable() override;
+
+ private:
+  Engine::Handle<Engine::Object> defaultObject_;
+  Engine::Handle<Engine::Object> suitObject_;
+};
+
+/// Keeps the event of its object for the owners of the ninja suit, or for everybody else.
+class NinjaSuitTriggerValidator : public Engine::Component {
+ public:
+  static void Describe(Engine::Fields<NinjaSuitTriggerValidator>& fields);
+
+  void Start() override;
+  void CheckData() override;
+
+ private:
+  bool inverseBehaviour_ = false;
+};
+
+}  // namespace Drov
