@@ -94,7 +94,8 @@ void EnemyBehaviour::OnCompleteTween(bool setReady) {
 
 void EnemyBehaviour::WalkNextStep() {
   const GridPosition cell = currentPath_[stepCount_ - 1];
-  if (EnemiesManager::Instance()->HasEnemy(cell, false)) {
+  const bool struckOnTheWay = stopNextTurn_ || willStun_ || willTakeDamage_ || healthPoints_ <= 0;
+  if (struckOnTheWay || EnemiesManager::Instance()->HasEnemy(cell, false)) {
     stepCount_ = speed_;
     OnCompleteTween(true);
     return;
