@@ -18,7 +18,7 @@ namespace {
 constexpr std::string_view kPieces = "deZWTRSGBUN########ccz";
 constexpr std::string_view kInputs[] = {"up",   "down",  "left",   "right",  "up",     "down",
                                         "left", "right", "skill1", "skill2", "skill3", "tap"};
-constexpr int kSeeds = 40;
+constexpr int kSeeds = 110;
 constexpr int kRounds = 40;
 
 bool IsShowing(std::string_view screen) {

@@ -49,6 +49,17 @@ TEST_F(Roster, APauseInAnyFrameOfABlowLosesNothing) {
   }
 }
 
+TEST_F(Roster, APunchCutShortByAWoundCanBeThrownAgain) {
+  Fight({"H.....d"});
+  player.Make("right");
+  session.Step(3);
+  Hero()->ApplyDamage(1);
+  Do("settle");
+  EXPECT_EQ(Foe().HealthPoints(), 2);
+  Do("right");
+  EXPECT_EQ(Foe().HealthPoints(), 1);
+}
+
 TEST_F(Roster, ARetryAfterDefeatRestoresTheCheckpointsEnemies) {
   Fight({"Hc.#", "##.#", "##d#", "##.#", "##......S"});
   Do("right");

@@ -3,6 +3,7 @@
 #include "core/scenes/game_manager.h"
 #include "core/settings/game_global_variables.h"
 #include "core/time/game_time.h"
+#include "core/time/tween_map.h"
 #include "engine/platform/screen.h"
 #include "engine/storage/settings.h"
 #include "presentation/input/input_locker.h"
@@ -91,6 +92,7 @@ void GamePrefs::Pause() {
 
 Engine::Routine GamePrefs::DoPause() {
   co_await Engine::NextFrame();
+  Engine::Tween::KillId(TweenMap::TIME_SCALE);  // A slow motion would start the clock again.
   GameTime::SetTimeScale(0);
   GameGlobalVariables::isPaused = true;
 }

@@ -78,6 +78,8 @@ class EnemyBehaviour : public AnimatedEntity {
                                         bool countIfKilled);
   /// The second half: the blow lands.
   virtual void TakeDamage(int damageValue, AttackType attackType, bool stun);
+  /// Takes back a punch that was calculated but will never land.
+  void CallOffPunch(int dmgValue);
   void AddToDamageList(AttackType type);
   /// For the ends of the clips.
   virtual void FinishEnemyHit();

@@ -56,6 +56,16 @@ void EnemyBehaviour::ResolveDamageCalculation(AttackType attackType, int dmgValu
   AddToDamageList(attackType);
 }
 
+void EnemyBehaviour::CallOffPunch(int dmgValue) {
+  if (healthPoints_ <= 0) return;
+  damageToTake_ = std::max(0, damageToTake_ - dmgValue);
+  willTakeDamage_ = damageToTake_ > 0;
+  willStun_ = willTakeOmni_ = false;
+  if (shieldActive_) willLoseShield_ = false;
+  willDie_ = damageToTake_ >= healthPoints_;
+  isColliding_ = !willDie_;
+}
+
 void EnemyBehaviour::AddToDamageList(AttackType type) {
   if (type == AttackType::SLASH) Hero()->AddEnemyToSlashList(this);
   if (type == AttackType::OMNI) Hero()->AddEnemyToOmniList(this);

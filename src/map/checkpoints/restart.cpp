@@ -44,6 +44,10 @@ void MapController::Restart(bool deleteFiles) {
   Director::HideOverlay();
   FadingScreen::Instance()->SetScreenAlpha(1);
   TurnManager::Instance()->Clear();
+  // The room lasts until the save has been read. Its enemies must not go on without a hero.
+  for (const ObjectRecord& enemy : Grid().GetEnemies()) {
+    if (enemy->instance) enemy->instance->DestroyNow();
+  }
   Hud().ClearHUD();
   LetterboxManager::Instance()->Clear();
   Grid().HandleResetTriggers();

@@ -59,7 +59,9 @@ void PlayerController::TakeDamage(int damage, bool /*blink*/, EnemyBehaviour* en
   if (healthPoints_ < 0) return;
 
   SetCurrentPosition(NextPosition());
-  enemiesToTakeOmni_.clear();
+  for (EnemyBehaviour* target : std::exchange(enemiesToTakeOmni_, {})) {
+    if (target) target->CallOffPunch(omniDamage_);
+  }
   if (damage > 0) SufferDamage(damage);
   if (!shielded) CheckReturnDamage();
   ResetBuffer();
