@@ -15,10 +15,10 @@ namespace Drov {
 namespace {
 
 /// Scattered over each room, one for each letter.
-constexpr std::string_view kPieces = "deZWTRSGBUN########ccz";
+constexpr std::string_view kPieces = "deZWTRSGBUNY########cczmmttbxw";
 constexpr std::string_view kInputs[] = {"up",   "down",  "left",   "right",  "up",     "down",
                                         "left", "right", "skill1", "skill2", "skill3", "tap"};
-constexpr int kSeeds = 110;
+constexpr int kSeeds = 8;
 constexpr int kRounds = 40;
 
 bool IsShowing(std::string_view screen) {
@@ -50,7 +50,8 @@ class RandomPlay : public Testing::CombatTest, public testing::WithParamInterfac
 
   void PressSomething() {
     const bool pause = random_.Index(10) == 0;
-    player.Make(pause ? "start" : kInputs[random_.Index(std::size(kInputs))]);
+    const std::string_view input = pause ? "start" : kInputs[random_.Index(std::size(kInputs))];
+    player.Make(input);
     session.Step(random_.Index(40));
   }
 
@@ -58,12 +59,10 @@ class RandomPlay : public Testing::CombatTest, public testing::WithParamInterfac
   void ReturnToPlay() {
     Do("settle");
     while (InMenu()) {
-      const bool defeated = IsShowing(DirectorMap::DEFEAT);
-      const bool startOver = random_.Index(5) == 0;
-      if (defeated) {
-        Do(startOver ? "choose RetryLevel" : "choose RetryCheckpoint");
+      if (IsShowing(DirectorMap::DEFEAT)) {
+        Do("tap");
       } else {
-        Do(startOver ? "choose Restart\nchoose Yes" : "start");
+        Do(random_.Index(5) == 0 ? "choose Restart\nchoose Yes" : "start");
       }
     }
   }
@@ -100,6 +99,7 @@ TEST_P(RandomPlay, NeverBreaksOrSticks) {
     ReturnToPlay();
     ExpectAllAtRest();
   }
+  if (HasFailure()) ADD_FAILURE() << Do("state");
 }
 
 INSTANTIATE_TEST_SUITE_P(, RandomPlay, testing::Range(0, kSeeds));

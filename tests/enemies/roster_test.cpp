@@ -67,7 +67,8 @@ TEST_F(Roster, ARetryAfterDefeatRestoresTheCheckpointsEnemies) {
   Hero()->SetLives(1);
   Do("down");  // Through the dummy, and into the shooter's line.
   ASSERT_FALSE(Foe(0).IsActive());
-  Do("expect /overlay \"Defeat\"\nchoose RetryCheckpoint\nexpect /hero/health 10\nexpect /hero/x 2");
+  Do("expect /overlay \"Defeat\"\nchoose RetryCheckpoint\nexpect /hero/health 10\nexpect /hero/x "
+     "2");
   EXPECT_TRUE(Foe(0).IsActive());
   EXPECT_EQ(Foe(1).CurrentPosition(), atCheckpoint);
 }

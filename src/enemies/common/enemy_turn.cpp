@@ -95,7 +95,10 @@ void EnemyBehaviour::OnCompleteTween(bool setReady) {
 void EnemyBehaviour::WalkNextStep() {
   const GridPosition cell = currentPath_[stepCount_ - 1];
   const bool struckOnTheWay = stopNextTurn_ || willStun_ || willTakeDamage_ || healthPoints_ <= 0;
-  if (struckOnTheWay || EnemiesManager::Instance()->HasEnemy(cell, false)) {
+  // The path may be an earlier turn's, and the hero may stand on it by now.
+  const bool taken =
+      cell == Hero()->NextPosition() || EnemiesManager::Instance()->HasEnemy(cell, false);
+  if (struckOnTheWay || taken) {
     stepCount_ = speed_;
     OnCompleteTween(true);
     return;

@@ -15,10 +15,12 @@ Legend CombatTest::EnemyLegend() {
   const auto enemy = [](std::string_view type) {
     return Piece{14, fmt::format(R"("type": "{}")", type)};
   };
-  return {{'d', enemy(DUMMY_STILL)},    {'e', enemy(DUMMY_MOVING)}, {'Z', enemy(ZOMBIE)},
-          {'W', enemy(ZOMBIE_WEAPON)},  {'T', enemy(ZOMBIE_TANK)},  {'R', enemy(ZOMBIE_SPEEDY)},
-          {'S', enemy(ZOMBIE_SHOOTER)}, {'G', enemy(GHOST)},        {'B', enemy(IMMORTAL_BLOB)},
-          {'U', enemy(ROBOT_GUARD)},    {'N', enemy(NINJA_BOT)},};
+  return {
+      {'d', enemy(DUMMY_STILL)},    {'e', enemy(DUMMY_MOVING)}, {'Z', enemy(ZOMBIE)},
+      {'W', enemy(ZOMBIE_WEAPON)},  {'T', enemy(ZOMBIE_TANK)},  {'R', enemy(ZOMBIE_SPEEDY)},
+      {'S', enemy(ZOMBIE_SHOOTER)}, {'G', enemy(GHOST)},        {'B', enemy(IMMORTAL_BLOB)},
+      {'U', enemy(ROBOT_GUARD)},    {'N', enemy(NINJA_BOT)}, {'Y', enemy(ROBOT_SENTRY)},
+  };
 }
 
 std::vector<std::string> CombatTest::Walled(std::vector<std::string> inside) {

@@ -11,7 +11,7 @@ namespace Testing {
 /// The whole game, in rooms that may hold enemies:
 ///
 ///     d  still dummy   e  moving dummy   Z  zombie   W  armed zombie   T  tank    R  fast zombie
-///     S  shooter       G  ghost          B  blob     U  guard          N  ninja
+///     S  shooter       G  ghost          B  blob     U  guard          N  ninja   Y  sentry
 class CombatTest : public GameTest {
  protected:
   using GameTest::GameTest;
