@@ -19,7 +19,7 @@ Legend CombatTest::EnemyLegend() {
       {'d', enemy(DUMMY_STILL)},    {'e', enemy(DUMMY_MOVING)}, {'Z', enemy(ZOMBIE)},
       {'W', enemy(ZOMBIE_WEAPON)},  {'T', enemy(ZOMBIE_TANK)},  {'R', enemy(ZOMBIE_SPEEDY)},
       {'S', enemy(ZOMBIE_SHOOTER)}, {'G', enemy(GHOST)},        {'B', enemy(IMMORTAL_BLOB)},
-      {'U', enemy(ROBOT_GUARD)},    {'N', enemy(NINJA_BOT)}, {'Y', enemy(ROBOT_SENTRY)},
+      {'U', enemy(ROBOT_GUARD)},    {'N', enemy(NINJA_BOT)},    {'Y', enemy(ROBOT_SENTRY)},
   };
 }
 
