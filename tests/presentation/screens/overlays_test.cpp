@@ -4,6 +4,7 @@
 #include "support/game/interface_test.h"
 #include "turn/grid/interactions_manager.h"
 #include "turn/hero/player_controller.h"
+#include "turn/triggers/actions/popup_trigger_action.h"
 
 namespace Drov {
 namespace {
@@ -88,14 +89,15 @@ TEST_P(OverlaysTest, TheSuitHasNoSecondPage) {
 
 TEST_P(OverlaysTest, APopupTakesNoTapBeforeItsDelay) {
   PlayCorridor();
-  Grid().SetCurrentPopup(&Director::HideOverlay);
-  Director::ShowOverlay(DirectorMap::POPUP, {{"popupChildId", 1}, {"showButtonDelay", 1.0f}});
+  Engine::Object* event = Engine::Object::Create("Event");
+  event->Add<PopupTriggerAction>()->DoAction(event->Add<TriggerAction>());
+  Do("wait 0.1");
   player.Make("tap");
-  EXPECT_TRUE(Shows("#TutorialPopup/Slash"));
-  EXPECT_FALSE(Shows("#TutorialPopup/Slash/CloseHint"));
+  EXPECT_TRUE(Shows("#TutorialPopup/Punch"));
+  EXPECT_FALSE(Shows("#TutorialPopup/Punch/CloseHint"));
 
   Do("settle");
-  EXPECT_TRUE(Shows("#TutorialPopup/Slash/CloseHint"));
+  EXPECT_TRUE(Shows("#TutorialPopup/Punch/CloseHint"));
   Do("tap\nexpect /overlay null\nright\nexpect /hero/x 13");
 }
 
