@@ -35,6 +35,8 @@ EffectSoundSource* PlayRandomSound(std::span<const SoundClip> clips) {
 }
 
 void ShowFlash(std::string_view kind) {
+  // The game stops a frame after the pause menu opens; a blow in that frame must not replace it.
+  if (Director::Overlay() && Director::Overlay()->Name() == DirectorMap::PAUSE) return;
   Director::ShowOverlay(DirectorMap::FLASH_SCREEN, std::string(kind));
 }
 

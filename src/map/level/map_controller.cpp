@@ -26,6 +26,7 @@
 #include "presentation/sound/sound_manager.h"
 #include "turn/grid/interactions_manager.h"
 #include "turn/hero/player_controller.h"
+#include "core/pools/pool_dictionary.h"
 
 namespace Drov::inline Map {
 namespace {
@@ -181,6 +182,18 @@ void MapController::SortLevelLayer() {
   }
 }
 
+/// Takes what a boss has put into the room off the grid, which would destroy it.
+static void ClearSummonerPools() {
+  for (const PoolMap key : {PoolMap::LAND_MINE, PoolMap::TURRET, PoolMap::BOSS_SWITCH}) {
+    PoolSystem* pool = PoolDictionary::GetInstance(key);
+    if (!pool) continue;
+    for (Object* piece : pool->GetList()) {
+      if (piece) Grid().RemoveObject(piece->Get<BaseEntity>()->ObjectData());
+      pool->ReturnObjectToPool(piece);
+    }
+  }
+}
+
 void MapController::InitialClear() {
   GameTime::ResetTimeScale();
   if (Globals::returnToMap) FadingScreen::Instance()->SetScreenAlpha(1);
@@ -199,6 +212,7 @@ void MapController::Clear() {
     currentPrefabLevel_->SetParent(roomsPool_);
   }
   positionTriggers_.clear();
+  if (Grid().OnBossFight()) ClearSummonerPools();
   Grid().Clear();
   for (Object* object : std::exchange(offGridObjects_, {})) {
     if (object) object->Destroy();

@@ -12,6 +12,7 @@
 #include "turn/hazards/land_mine_behaviour.h"
 #include "turn/hazards/turret_behaviour.h"
 #include "turn/switches/simple_switch_behaviour.h"
+#include "enemies/kinds/immortal_blob_enemy_behaviour.h"
 
 namespace Drov::inline Map {
 namespace {
@@ -58,6 +59,10 @@ void RestoreEnemy(EnemyBehaviour& enemy, const EnemyState& state) {
   if (auto* bot = dynamic_cast<SentryBotEnemyBehaviour*>(&enemy)) {
     const auto* botState = dynamic_cast<const StandBotState*>(&state);
     bot->SetIsAwake(botState && botState->IsAwake);
+  }
+  if (auto* blob = dynamic_cast<ImmortalBlobEnemyBehaviour*>(&enemy)) {
+    const auto* blobState = dynamic_cast<const ImmortalBlobState*>(&state);
+    blob->SetTurnCounter(blobState ? blobState->TurnCounter : 0);
   }
   enemy.Assemble(CellIn(state), state.IsActive, state.CurrentLife);
   Grid().MoveObject(enemy.ObjectData(), enemy.NextPosition());

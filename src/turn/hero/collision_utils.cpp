@@ -196,7 +196,6 @@ class Slide {
   int CheckObstacleCollision(const ObjectProperties& obstacle) {
     if (CheckType::IsLandMineType(obstacle.type)) {
       ComponentOf<LandMineBehaviour>(obstacle)->PrepareActivation();
-      tilesBefore_ = 1;
       hero_.SetWillLandOnMine(true);
       hero_.SetWillBumpOnEnemy(true);
     }

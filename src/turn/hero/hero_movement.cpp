@@ -42,7 +42,8 @@ bool PlayerController::PlanMove(GridPosition direction) {
   if (Grid().HasSword() && !occupied && !hitsMine) VerifyAdjacentCollision();
   Level().UpdatePositionTriggers();
 
-  return distance > 0 || waitOmni_ || occupied || willBumpOnEnemy_ ||
+  // An enemy with its back to a switch or a door is cut although the hero gets nowhere.
+  return distance > 0 || waitOmni_ || !enemiesToTakeSlash_.empty() || occupied || willBumpOnEnemy_ ||
          Grid().WillInteractWithTrigger();
 }
 

@@ -12,6 +12,7 @@
 #include "turn/hazards/land_mine_behaviour.h"
 #include "turn/hazards/turret_behaviour.h"
 #include "turn/switches/simple_switch_behaviour.h"
+#include "enemies/kinds/immortal_blob_enemy_behaviour.h"
 
 namespace Drov::inline Map {
 namespace {
@@ -22,6 +23,9 @@ std::shared_ptr<EnemyState> StateOf(const EnemyBehaviour& enemy) {
     // One that is only marked may have planned its first step already.
     return std::make_shared<StandBotState>(!bot->IsDormant(), bot->IsActive(), cell.x, cell.y,
                                            bot->HealthPoints());
+  }
+  if (const auto* blob = dynamic_cast<const ImmortalBlobEnemyBehaviour*>(&enemy)) {
+    return std::make_shared<ImmortalBlobState>(blob->TurnCounter(), blob->IsActive(), cell.x, cell.y, blob->HealthPoints());
   }
   return std::make_shared<EnemyState>(enemy.IsActive(), cell.x, cell.y, enemy.HealthPoints());
 }

@@ -6,6 +6,7 @@
 #include "turn/cycle/turn_manager.h"
 #include "turn/grid/interactions_manager.h"
 #include "turn/hazards/land_mine_behaviour.h"
+#include "turn/hazards/turret_behaviour.h"
 
 namespace Drov {
 namespace {
@@ -46,6 +47,13 @@ TEST_F(Mines, OneWithoutACountdownWaitsForTheHeroAndThenClearsTheWay) {
         right
         expect /hero/x 13)");
   EXPECT_EQ(FireTilesOut(), 0);
+}
+
+TEST_F(Mines, AnEnemyWithItsBackToOneSetsItOffButKeepsItsCell) {
+  Play({"###############",  //
+        "#H..Zm........#"},
+       kLegend);
+  Do("right\n expect /hero/x 3\n expect /mines/0/active false");
 }
 
 TEST_F(Mines, ACountdownStepsWithValidMovesAndALowWallShelters) {
@@ -130,6 +138,13 @@ TEST_F(Mines, SpawnedHazardsWorkAndMinesGoBackToTheirPool) {
   Do("right\n expect /hero/health 8\n expect /mines/0/active false");
   EXPECT_EQ(mine->Self()->Parent(), PoolDictionary::GetInstance(PoolMap::LAND_MINE)->Self());
   EXPECT_THAT(Grid().ObjectsAt({5, 6}), testing::IsEmpty());
+
+  const Engine::Handle<TurretBehaviour> turret = Grid().Turrets().front();
+  Grid().SetOnBossFight(true);
+  Level().RestartAll();
+  Do("settle\n expect /turrets []");
+  ASSERT_TRUE(turret);
+  EXPECT_FALSE(turret->Self()->ActiveSelf());
 }
 
 TEST_F(Turrets, ShootTheirColumnAndTheirRowInEveryOtherTurn) {

@@ -83,6 +83,13 @@ TEST_F(Switches, ASequenceIsDeadInARoomWithEnemies) {
   Do("left\n expect /switches/0/on false");
 }
 
+TEST_F(Switches, AnEnemyWithItsBackToOneIsCutFromWhereTheHeroStands) {
+  Play({"###############",  //
+        "###########HZA#"},
+       kLegend);
+  Do("right\n expect /enemies/0/active false");
+}
+
 TEST_F(Switches, TheRoomsArtFollowsThemAndCelebratesOnlyOnce) {
   Engine::Assets::Override(Engine::Template::EntryName("rooms/900/90001/Level"), R"({
     "components": {"MapManager": {}},
