@@ -6,12 +6,12 @@
 #include <fmt/format.h>
 
 #include "engine/base/random.h"
+#include "map/level/map_controller.h"
 #include "presentation/screens/director/director.h"
 #include "support/game/combat_test.h"
+#include "turn/blocks/block_breakable.h"
 #include "turn/grid/interactions_manager.h"
 #include "turn/skills/skills_manager.h"
-#include "turn/blocks/block_breakable.h"
-#include "map/level/map_controller.h"
 
 namespace Drov {
 namespace {
@@ -26,10 +26,14 @@ constexpr int kSeeds = 16;
 constexpr int kRounds = 40;
 
 Testing::Legend ElementLegend() {
-  return {{'Y', {14, R"("type": "14", "id": "a")"}}, {'V', {14, R"("type": "14", "id": "b")"}},
-          {'3', {13, R"("countdown": "3")"}},        {'9', {13, R"("countdown": "9")"}},
-          {'L', {11, R"("door_change": "1")"}},      {'0', {12, R"("order": "0")"}},
-          {'1', {12, R"("order": "1")"}},            {'2', {12, R"("order": "2")"}}};
+  return {{'Y', {14, R"("type": "14", "id": "a")"}},
+          {'V', {14, R"("type": "14", "id": "b")"}},
+          {'3', {13, R"("countdown": "3")"}},
+          {'9', {13, R"("countdown": "9")"}},
+          {'L', {11, R"("door_change": "1")"}},
+          {'0', {12, R"("order": "0")"}},
+          {'1', {12, R"("order": "1")"}},
+          {'2', {12, R"("order": "2")"}}};
 }
 
 bool IsShowing(std::string_view screen) {
@@ -85,13 +89,15 @@ class RandomPlay : public Testing::CombatTest, public testing::WithParamInterfac
     Do("wait 0.6");  // Shurikens may still be in the air.
     ReturnToPlay();
     std::set<std::pair<int, int>> taken{{Hero()->CurrentPosition().x, Hero()->CurrentPosition().y}};
-    EXPECT_FALSE(Grid().OnMineExplosion() || Grid().WillActivateMine() || Grid().InteractingBlock());
+    EXPECT_FALSE(Grid().OnMineExplosion() || Grid().WillActivateMine() ||
+                 Grid().InteractingBlock());
     for (const auto* block : Level().TransformObjects()->GetAllInChildren<BlockBreakable>()) {
       const GridPosition cell = block->CurrentPosition();
       SCOPED_TRACE(fmt::format("{} at {}, {}", block->Name(), cell.x, cell.y));
       EXPECT_EQ(block->ObjectData()->position, cell);
       EXPECT_EQ(block->Self()->Find("Body")->ActiveSelf(), block->IsActive());
-      EXPECT_TRUE(!block->IsActive() || taken.emplace(cell.x, cell.y).second) << "it shares its cell";
+      EXPECT_TRUE(!block->IsActive() || taken.emplace(cell.x, cell.y).second)
+          << "it shares its cell";
     }
     for (const EnemyBehaviour* enemy : Grid().AllEnemies()) {
       if (enemy->HealthPoints() <= 0) continue;

@@ -1,6 +1,7 @@
 #include "map/level/map_controller.h"
 
 #include "core/assets/asset_bundle_manager.h"
+#include "core/pools/pool_dictionary.h"
 #include "core/save/game_save.h"
 #include "core/save/play_time_manager.h"
 #include "core/save/save_load_manager.h"
@@ -26,7 +27,6 @@
 #include "presentation/sound/sound_manager.h"
 #include "turn/grid/interactions_manager.h"
 #include "turn/hero/player_controller.h"
-#include "core/pools/pool_dictionary.h"
 
 namespace Drov::inline Map {
 namespace {

@@ -43,8 +43,8 @@ bool PlayerController::PlanMove(GridPosition direction) {
   Level().UpdatePositionTriggers();
 
   // An enemy with its back to a switch or a door is cut although the hero gets nowhere.
-  return distance > 0 || waitOmni_ || !enemiesToTakeSlash_.empty() || occupied || willBumpOnEnemy_ ||
-         Grid().WillInteractWithTrigger();
+  return distance > 0 || waitOmni_ || !enemiesToTakeSlash_.empty() || occupied ||
+         willBumpOnEnemy_ || Grid().WillInteractWithTrigger();
 }
 
 /// The enemies take a frame each to plan their answer. The picture does not wait for them, but for

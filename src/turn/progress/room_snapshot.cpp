@@ -2,6 +2,7 @@
 
 #include "core/scenes/shortcuts.h"
 #include "enemies/common/enemy_behaviour.h"
+#include "enemies/kinds/immortal_blob_enemy_behaviour.h"
 #include "enemies/sentry/sentry_bot_enemy_behaviour.h"
 #include "map/level/map_controller.h"
 #include "turn/blocks/block_breakable.h"
@@ -12,7 +13,6 @@
 #include "turn/hazards/land_mine_behaviour.h"
 #include "turn/hazards/turret_behaviour.h"
 #include "turn/switches/simple_switch_behaviour.h"
-#include "enemies/kinds/immortal_blob_enemy_behaviour.h"
 
 namespace Drov::inline Map {
 namespace {
@@ -25,7 +25,8 @@ std::shared_ptr<EnemyState> StateOf(const EnemyBehaviour& enemy) {
                                            bot->HealthPoints());
   }
   if (const auto* blob = dynamic_cast<const ImmortalBlobEnemyBehaviour*>(&enemy)) {
-    return std::make_shared<ImmortalBlobState>(blob->TurnCounter(), blob->IsActive(), cell.x, cell.y, blob->HealthPoints());
+    return std::make_shared<ImmortalBlobState>(blob->TurnCounter(), blob->IsActive(), cell.x,
+                                               cell.y, blob->HealthPoints());
   }
   return std::make_shared<EnemyState>(enemy.IsActive(), cell.x, cell.y, enemy.HealthPoints());
 }
