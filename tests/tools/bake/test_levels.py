@@ -69,6 +69,30 @@ class LevelTest(BakeTest):
         self.assertEqual({room["Name"]: room["LoopAudio"] for room in table},
                          {"90002": "a", "90003": "b"})
 
+    def test_a_secret_is_covered_by_wall_that_joins_the_true_ones(self):
+        gem = {"gid": 8, "x": 12 * 32, "y": 64}
+        self.bake(level([HERO_START, gem], room02={"secrets": [{"from": [13, 7], "to": [12, 7]}]}))
+        secret = self.template("90002/Level")["children"][0]["children"][-1]
+        self.assertEqual(secret["position"], [12.5, 7])
+        _, seams, row = secret["children"][0]["children"]
+
+        def cells(layer, kind):
+            pieces = layer["components"]["SceneryRenderer"]["pieces"]
+            return {(x, y) for sprite, x, y in pieces if kind in sprite}
+
+        self.assertEqual(cells(row, "wall_top"), {(12, 7)})
+        self.assertEqual(cells(row, "wall_west"), {(12, 7)})
+        self.assertLess({(13, 7), (14, 7)}, cells(seams, "wall_top") - cells(seams, "wall_west"))
+
+    def test_an_editor_list_generates_the_trigger_and_its_actions(self):
+        sequencer = {"trigger": "EnterPosition", "editor": ["Camera", "InputLocker", "Camera"]}
+        written = {"InteractionTriggerManager": sequencer, "PopupTriggerAction": {}}
+        self.bake(level(room02={"objects": [{"components": written}]}))
+        event = self.template("90002/Level")["children"][0]["children"][-1]
+        self.assertEqual(list(event["components"]), [
+            "InteractionTriggerManager", "EnterPositionTrigger", "CameraMoveTriggerAction",
+            "InputLockerTriggerAction", "CameraMoveTriggerAction#3"])
+
     def test_errors_name_the_file_and_the_place(self):
         goals = ["MOVES", "KILL_ALL", "DONT_DIE"]
         for sources, expected in [
@@ -82,5 +106,8 @@ class LevelTest(BakeTest):
             (level(room01={}), "01.json: error: the map has no room"),
             (level(room02={"props": [{"prop": "sofa", "at": [0, 0]}]}), "02.json:props[0].prop: "),
             (level(room02={"doors": [{"at": [0, 4], "style": "x"}]}), "no door at (0, 4)"),
+            (level(room02={"secrets": [{"from": [0, 0], "to": [3, 0]}]}), "no floor in it"),
+            (level(room02={"objects": [{"components": {"DialogTriggerAction": {"id": "x"}}}]}),
+             'no line with the level "900", the room "2"'),
         ]:
             self.assert_refused(sources, expected)

@@ -39,8 +39,10 @@ def _false_wall(room, hidden, theme, random):
     seams = [*interior.walls(whole, theme, random, hidden),
              *interior.walls(whole, theme, random, around, shadows=False)]
     yield _layer("Seams", "Background", _SEAM_ORDER, seams)
-    for row in sorted({y for _, y in hidden}):
-        cells = [cell for cell in hidden if cell[1] == row]
+    # Only cells that hold something get a lid, which shuts out the light of lanterns as well.
+    lidded = [cell for cell in hidden if cell in room.occupied]
+    for row in sorted({y for _, y in lidded}):
+        cells = [cell for cell in lidded if cell[1] == row]
         yield _layer(f"Row{row}", "Foreground", row * _ROW_ORDER + _ABOVE_ROW,
                      interior.walls(whole, theme, random, cells, shadows=False))
 

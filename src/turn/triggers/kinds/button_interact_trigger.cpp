@@ -28,7 +28,8 @@ void ButtonInteractTrigger::OnEnable() {
   InteractionsManager::OnEnemiesKilled.Subscribe(this, &ButtonInteractTrigger::CheckInteractable);
   InteractionTriggerManager::OnInteractionTriggerStart.Subscribe(
       this, &ButtonInteractTrigger::DisableInteraction);
-  InteractionTriggerManager::OnInteractionTriggerEnd.Subscribe(
+  // Not at the sequence's end: a room's opening event counts as resolved only after that.
+  InteractionTriggerManager::OnInteractionTriggerPostFinish.Subscribe(
       this, &ButtonInteractTrigger::CheckInteractable);
   InputManager::OnCompleteTouch.Subscribe(this, &ButtonInteractTrigger::Interact);
 }
@@ -45,7 +46,7 @@ void ButtonInteractTrigger::Start() {
 void ButtonInteractTrigger::OnDisable() {
   InteractionsManager::OnEnemiesKilled.Unsubscribe(this);
   InteractionTriggerManager::OnInteractionTriggerStart.Unsubscribe(this);
-  InteractionTriggerManager::OnInteractionTriggerEnd.Unsubscribe(this);
+  InteractionTriggerManager::OnInteractionTriggerPostFinish.Unsubscribe(this);
   InputManager::OnCompleteTouch.Unsubscribe(this);
   ShowTip(false);
 }
