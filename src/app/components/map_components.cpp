@@ -6,15 +6,31 @@
 #include "map/camera/letterbox_manager.h"
 #include "map/checkpoints/checkpoint_element.h"
 #include "map/level/map_controller.h"
+#include "map/minimap/minimap_element_handler.h"
+#include "map/minimap/minimap_floor.h"
+#include "map/minimap/minimap_level.h"
+#include "map/minimap/minimap_manager.h"
+#include "map/minimap/minimap_overlay.h"
+#include "map/minimap/minimap_room.h"
 #include "map/missions/mission_text_update.h"
 #include "map/missions/missions_menu.h"
 #include "map/rooms/room_manager.h"
+#include "presentation/hud/hud_minimap.h"
+#include "presentation/screens/minimap_screen.h"
 
 namespace Drov {
 
 using Engine::ComponentTable::Add;
 
 void RegisterMapComponents() {
+  Add<HUDMinimap>("HUDMinimap");
+  Add<MinimapScreen>("MinimapScreen");
+  Add<MinimapElementHandler>("MinimapElementHandler");
+  Add<MinimapOverlay>("MinimapOverlay");
+  Add<MinimapLevel>("MinimapLevel");
+  Add<MinimapFloor>("MinimapFloor");
+  Add<MinimapRoom>("MinimapRoom");
+  Add<MinimapManager>("MinimapManager");
   Add<MapController>("MapController");
   Add<RoomManager>("RoomManager");
   Add<CheckpointElement>("CheckpointElement");

@@ -5,6 +5,7 @@
 #include "core/scenes/shortcuts.h"
 #include "core/settings/game_global_variables.h"
 #include "map/level/map_controller.h"
+#include "map/minimap/minimap_manager.h"
 #include "map/missions/missions_manager.h"
 #include "presentation/hud/hud_controller.h"
 #include "turn/grid/interactions_manager.h"
@@ -20,6 +21,7 @@ void MapController::UpdateSaveGame() {
   level.XPos = lastCheckpoint_->XPos;
   level.YPos = lastCheckpoint_->YPos;
   level.Room = currentRoom_;
+  if (minimapManager_) level.Minimap = minimapManager_->SaveElementsState();
   level.LastCheckpoint = lastCheckpoint_;
   level.HasKey = Grid().HasKey();
   level.HasSword = Grid().HasSword();

@@ -16,6 +16,7 @@
 #include "enemies/roster/enemies_manager.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
+#include "map/minimap/minimap_manager.h"
 #include "map/missions/missions_manager.h"
 #include "map/missions/missions_menu.h"
 #include "presentation/hud/hud_controller.h"
@@ -46,6 +47,7 @@ void MapController::Describe(Engine::Fields<MapController>& fields) {
       .Add("wrongWaySFX", &MapController::wrongWaySFX_)
       .Add("backgroundSprite", &MapController::backgroundSprite_)
       .Add("roomsPool", &MapController::roomsPool_)
+      .Add("minimapManager", &MapController::minimapManager_)
       .Add("blockPrefab", &MapController::blockPrefab_)
       .Action("Restart", &MapController::Restart)
       .Action("RetryCheckpoint", &MapController::RetryCheckpoint)
@@ -130,9 +132,12 @@ void MapController::StartMapLoading() {
   FinishMapLoading();
 }
 
+MinimapManager* MapController::MinimapManager() const { return minimapManager_; }
+
 void MapController::BuildRoom() {
   GameManager::Instance()->RemoveInteractionDialogs();
   Hud().TipsController()->HideCheckPointTip();
+  if (minimapManager_) minimapManager_->RevealRoom(currentRoom_);
   LoadResources();
   GenerateRoom();
   UpdateRoom();

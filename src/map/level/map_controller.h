@@ -35,6 +35,7 @@ class LevelLayerArranger;
 
 inline namespace Map {
 
+class MinimapManager;
 class RoomManager;
 
 /// The level controller: loads the map, builds one room at a time, and takes the hero from room to
@@ -85,6 +86,8 @@ class MapController : public Singleton<MapController> {
   const std::string& RoomLevel() const { return roomLevel_; }
   /// Every switch of the map.
   const ObjectList& ListSwitches() const { return listSwitches_; }
+  /// Null on the world map.
+  Map::MinimapManager* MinimapManager() const;
   /// Null for a level without missions.
   const MissionsMenu* MissionMenu() const { return missionMenu_.get(); }
   /// Those of earlier runs.
@@ -258,6 +261,7 @@ class MapController : public Singleton<MapController> {
   Engine::Handle<Engine::Object> backgroundSprite_;
   Engine::Handle<Engine::Object> roomsPool_;
   Engine::Template blockPrefab_;
+  Engine::Handle<Map::MinimapManager> minimapManager_;
 
   // The scene
   Engine::Handle<Engine::Object> levelObjectsTransform_;

@@ -9,6 +9,7 @@
 #include "core/tiled/check_type.h"
 #include "map/level/map_controller.h"
 #include "map/level/map_properties.h"
+#include "map/minimap/minimap_manager.h"
 #include "map/missions/missions_manager.h"
 #include "map/missions/missions_menu.h"
 #include "presentation/screens/transitions/fading_screen.h"
@@ -93,6 +94,10 @@ void MapController::InitialLoadMap() {
 
   const bool runGoesOn = alreadyLoaded_ && !Globals::restoreCheckpoint && HasCheckpoint();
   if (!OnWorldMap() && !runGoesOn) LoadMissionStats(save);
+  if (minimapManager_) {
+    minimapManager_->Setup(currentMap_);
+    minimapManager_->LoadElementsState(save.LevelData.Minimap);
+  }
 }
 
 void MapController::HandleMapElementsEvents() {

@@ -5,6 +5,7 @@
 #include "enemies/common/enemy_behaviour.h"
 #include "map/camera/camera_controller.h"
 #include "map/level/map_controller.h"
+#include "map/minimap/minimap_manager.h"
 #include "turn/doors/door_behaviour.h"
 #include "turn/grid/interactions_manager.h"
 #include "turn/triggers/kinds/position_triggers.h"
@@ -57,6 +58,7 @@ bool MapController::IsDoorOpened(const std::optional<std::string>& id) const {
 }
 
 void MapController::UnlockDoors() {
+  if (minimapManager_) minimapManager_->ChangeLockedDoorsState(ElementState::DoorUnlocked);
   for (const ObjectRecord& door : Grid().getDoors()) {
     if (door->type != ElementsConstants::KEY_LOCKED_DOOR) continue;
     ComponentOf<DoorBehaviour>(*door)->ChangeDoorState(DOOR_STATE::CLOSED);

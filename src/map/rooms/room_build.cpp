@@ -13,6 +13,7 @@
 #include "map/level/map_properties.h"
 #include "turn/blocks/block_breakable.h"
 #include "turn/blocks/block_movable.h"
+#include "map/minimap/minimap_manager.h"
 #include "turn/collectibles/collectible_behaviour.h"
 #include "turn/doors/door_behaviour.h"
 #include "turn/grid/interactions_manager.h"
@@ -138,6 +139,8 @@ void MapController::AddElement(const std::shared_ptr<const ObjectMap>& object) {
   const GridPosition cell = CellOf(*object);
   if (CheckType::IsElementType(code) &&
       Grid().ItemManager().ItemPicked(ItemsManager::ElementAt(cell, *object))) {
+    MinimapManager::ChangeElementState(cell, ElementState::Collected);
+    MinimapManager::ChangeElementHidenness(cell);
     return;
   }
   if (CheckType::IsHeroType(code) && Hero()) {
@@ -205,10 +208,13 @@ void MapController::RegisterDoor(const ObjectRecord& record) {
 
   if (record->type != ElementsConstants::KEY_LOCKED_DOOR) {
     door.SetType(alwaysOpen ? DOOR_TYPE::ALWAYS_OPEN : DOOR_TYPE::NORMAL);
+    if (!door.IsOpen())
+      MinimapManager::ChangeElementState(record->position, ElementState::DoorClosed);
   } else if (Grid().HasKey()) {
     door.ChangeDoorState(DOOR_STATE::CLOSED);
   } else {
     door.SetType(DOOR_TYPE::KEY);
+    MinimapManager::ChangeElementState(record->position, ElementState::DoorLocked);
   }
 }
 

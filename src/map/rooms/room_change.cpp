@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "map/camera/camera_controller.h"
 #include "map/level/map_controller.h"
+#include "map/minimap/minimap_manager.h"
 #include "presentation/hud/hud_controller.h"
 #include "presentation/hud/hud_tips.h"
 #include "presentation/screens/director/director.h"
@@ -54,6 +55,7 @@ void MapController::ChangingRoom(const std::string& mapParam, int roomParam,
   roomLevel_ = RoomName(roomParam);  // The black overlay looks up the next room's music by it.
   Director::ShowOverlay(DirectorMap::BLACK_SCREEN);
   enteredDoorDirection_ = GridPosition::GetDirection(doorPos, hero.NextPosition());
+  if (minimapManager_) minimapManager_->RevealConnections(enteredDoorDirection_, roomParam);
   if (hero.LastDoor()) hero.LastDoor()->PlayDoorTransition();
 
   SlideCamera(kSlideOutDelay).SetId(TweenMap::ROOM_TRANSITION).OnComplete(this, [=, this] {

@@ -6,6 +6,7 @@
 #include "map/camera/camera_controller.h"
 #include "map/level/map_controller.h"
 #include "presentation/sorting/order_layer_above.h"
+#include "map/minimap/minimap_manager.h"
 #include "turn/blocks/block_movable.h"
 
 namespace Drov::inline Element {
@@ -49,6 +50,7 @@ void BlockBreakable::TakeDamage() {
   CameraController& camera = *CameraController::Instance();
   camera.ShakeCamera(camera.BlockBreakShake);
   SpawnAshpile();
+  MinimapManager::SetElementActive(Destination(), false);
   if (!deathParticle_) return;
   if (auto* debris = deathParticle_->Get<Engine::ParticleSystem>()) debris->Play();
 }

@@ -9,6 +9,7 @@
 #include "enemies/path/path_node.h"
 #include "map/camera/camera_controller.h"
 #include "map/level/map_controller.h"
+#include "map/minimap/minimap_manager.h"
 #include "turn/grid/interactions_manager.h"
 
 namespace Drov::inline Element {
@@ -62,6 +63,7 @@ void BlockMovable::MoveBlock(GridPosition direction) {
       .OnComplete(this, [this] { OnCompleteMove(); });
   StartMove();
   OnBlockMove.Raise(NextPosition() - direction, NextPosition());
+  MinimapManager::ChangeElementPosition(CurrentPosition(), NextPosition());
 }
 
 void BlockMovable::StartMove() const {

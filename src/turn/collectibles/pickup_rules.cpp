@@ -6,6 +6,7 @@
 #include "core/settings/game_global_variables.h"
 #include "map/checkpoints/checkpoint_element.h"
 #include "map/level/map_controller.h"
+#include "map/minimap/minimap_manager.h"
 #include "presentation/hud/hud_controller.h"
 #include "presentation/screens/director/director_map.h"
 #include "turn/collectibles/collectible_behaviour.h"
@@ -37,6 +38,7 @@ void InteractionsManager::InteractWithCollectible(const ObjectProperties& obj) {
   if (!collectible->Picked()) collectible->OnPick();
   itemManager_.AddItem(obj);
   OpenDoorsOfPickup(obj);
+  MinimapManager::ChangeElementState(obj.position, ElementState::Collected);
 }
 
 void InteractionsManager::AddCheckpoint(CheckpointElement* checkpoint) {
@@ -49,6 +51,7 @@ void InteractionsManager::InteractWithCheckpoint(const ObjectProperties& obj,
   if (ComponentOf<CheckpointElement>(obj)->SetCheckpointState(CheckpointState::Active)) {
     PlaySound(checkpointActivationAudio_);
     ShowFlash(DirectorMap::Params::CHECKPOINT_ACTIVATE);
+    MinimapManager::ChangeElementState(obj.position, ElementState::Collected);
   } else {
     ShowFlash(DirectorMap::Params::CHECKPOINT_PASS);
     PlaySound(checkpointPassingAudio_);
@@ -65,7 +68,10 @@ void InteractionsManager::InteractWithCheckpoint(const ObjectProperties& obj,
 void InteractionsManager::ResetOtherCheckpoints(const Engine::Object* reached,
                                                 const CheckpointStateSerializable& newCheckpoint) {
   // The list comes first: it reports only the checkpoints that it puts out itself.
-  std::ignore = Level().Checkpoints().ResetAll(newCheckpoint);
+  for (const auto& other : Level().Checkpoints().ResetAll(newCheckpoint)) {
+    MinimapManager::ChangeElementState(other.RoomNumber, {other.XPos, other.YPos},
+                                       ElementState::Active);
+  }
   for (CheckpointElement* checkpoint : checkpoints_) {
     if (checkpoint && checkpoint->Self() != reached) checkpoint->ToggleState();
   }

@@ -4,6 +4,7 @@
 #include "core/tiled/element_codes.h"
 #include "engine/render/sprite_renderer.h"
 #include "map/level/map_controller.h"
+#include "map/minimap/minimap_manager.h"
 #include "turn/doors/map_manager.h"
 #include "turn/grid/interactions_manager.h"
 
@@ -40,6 +41,8 @@ void DoorBehaviour::OpenDoor(bool state, bool /*assembled*/) {
   if (state) {
     ShowState(DOOR_STATE::OPEN);
     if (auto* sprite = Self()->Get<Engine::SpriteRenderer>()) sprite->SetTint(kOpenTint);
+  MinimapManager::ChangeElementState(CurrentPosition(),
+                                     IsFinal() ? ElementState::DoorFinal : ElementState::DoorOpen);
   }
   Grid().UpdateInteractionTriggers();
 }
@@ -48,6 +51,7 @@ void DoorBehaviour::CloseDoor() {
   isOpen_ = false;
   ObjectData()->type = ElementsConstants::CLOSED_DOOR;
   ShowState(DOOR_STATE::CLOSED);
+  MinimapManager::ChangeElementState(CurrentPosition(), ElementState::DoorClosed);
 }
 
 void DoorBehaviour::OpenAdjacentDoors() {
@@ -83,7 +87,11 @@ void DoorBehaviour::ShowState(DOOR_STATE state) const {
   if (auto* art = MapManager::OfCurrentRoom()) art->ChangeDoorState(GetIconPosition(), state);
 }
 
-void DoorBehaviour::ChangeDoorState(DOOR_STATE state) { ShowState(state); }
+void DoorBehaviour::ChangeDoorState(DOOR_STATE state) {
+  ShowState(state);
+  if (state == DOOR_STATE::CLOSED)
+    MinimapManager::ChangeElementState(CurrentPosition(), ElementState::DoorUnlocked);
+}
 
 void DoorBehaviour::RestoreLastState() {
   if (iconScript_) ChangeDoorState(iconScript_->LastState());

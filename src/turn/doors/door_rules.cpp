@@ -5,6 +5,7 @@
 #include "core/tiled/element_codes.h"
 #include "map/level/map_controller.h"
 #include "map/level/map_properties.h"
+#include "map/minimap/minimap_manager.h"
 #include "turn/doors/door_behaviour.h"
 #include "turn/grid/interactions_manager.h"
 #include "turn/hero/player_controller.h"
@@ -131,6 +132,7 @@ int InteractionsManager::InteractWithDoor(const ObjectProperties& lastObjectFoun
                                           GridPosition currentPos) {
   const auto* door = ComponentOf<DoorBehaviour>(lastObjectFound);
   if (!door || !door->IsDoorOpen()) return 0;
+  MinimapManager::ChangeElementHidenness(lastObjectFound.position);
 
   const Properties& properties = PropertiesOf(lastObjectFound);
   if (IsTrue(properties.final) && !IsSet(properties.to_board)) {

@@ -2,6 +2,7 @@
 
 #include "map/camera/camera_controller.h"
 #include "map/level/map_properties.h"
+#include "map/minimap/minimap_manager.h"
 #include "turn/doors/map_manager.h"
 
 namespace Drov::inline Element {
@@ -22,6 +23,7 @@ void SimpleSwitchBehaviour::ActivateSwitch(bool state, bool playSound) {
     if (state) ++activatedCount_;
     art->ChangeSwitchState(CurrentPosition(), playSound, state);
   }
+  MinimapManager::ChangeElementState(CurrentPosition(), state ? ElementState::SwitchOn : ElementState::SwitchOff);
   CameraController& camera = *CameraController::Instance();
   camera.ShakeCamera(state ? camera.SwitchOnShake : camera.SwitchOffShake);
 }

@@ -9,15 +9,20 @@ _SEAM_ORDER = -999
 _ROW_ORDER, _ABOVE_ROW = -1000, 600
 
 
-def secret(node, room, theme, random):
-    """From two opposite corners of the area."""
+def cells_between(node):
+    """A secret is given by two opposite corners. Its cells run from the top left, row by row."""
     (x1, y1), (x2, y2) = node.only("from", "to")["from"].pair(), node["to"].pair()
-    left, right, bottom, top = *sorted((x1, x2)), *sorted((y1, y2))
-    hidden = [(x, y) for y in reversed(range(ROWS)) for x in range(COLUMNS)
-              if left <= x <= right and bottom <= y <= top and (x, y) not in room.walls]
+    return [(x, y) for y in reversed(range(ROWS)) for x in range(COLUMNS)
+            if min(x1, x2) <= x <= max(x1, x2) and min(y1, y2) <= y <= max(y1, y2)]
+
+
+def secret(node, room, theme, random):
+    cells = cells_between(node)
+    hidden = [cell for cell in cells if cell not in room.walls]
     if not hidden:
         node.fail("the secret has no floor in it")
 
+    (left, top), (right, bottom) = cells[0], cells[-1]
     centre, size = ((left + right) / 2, (bottom + top) / 2), (right - left + 1, top - bottom + 1)
     layers = [layer | {"position": (-centre[0], -centre[1])}
               for layer in _false_wall(room, hidden, theme, random)]

@@ -3,6 +3,7 @@
 from random import Random
 
 from . import events, interior, secrets, surroundings
+from .minimap import overlay_area
 from .stamps import Stamp
 from .tiled import CLOSED_DOOR, COLUMNS, KEY_DOOR, ROWS
 
@@ -26,6 +27,7 @@ def room_template(name, room, theme, dressing):
         *(events.generate(node) for node in objects),
         *(secrets.secret(node, room, theme, Random(f"{name} secret"))
           for node in dressing.get("secrets", []).items()),
+        *map(overlay_area, dressing.get("overlays", []).items()),
     ]
     contents = {
         "name": "Room",

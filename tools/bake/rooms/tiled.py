@@ -31,12 +31,21 @@ class Switch(NamedTuple):
     order: int | None  # in its sequence; None for a plain switch
 
 
+class Piece(NamedTuple):
+    cell: tuple
+    code: str
+
+
 class Room(NamedTuple):
     number: int  # from 1, row by row from the top left
     walls: list  # of cells; a door takes the place of the wall under it
     doors: list
     switches: list
-    occupied: list  # the cells of all its objects
+    pieces: list  # all its objects
+
+    @property
+    def occupied(self):
+        return [piece.cell for piece in self.pieces]
 
 
 def read_rooms(tiled):
@@ -84,7 +93,7 @@ def _code(node):
 
 
 def _add_object(room, cell, node):
-    room.occupied.append(cell)
+    room.pieces.append(Piece(cell, _code(node)))
     if _code(node) in DOOR_CODES:
         _add_door(room, cell, node)
     elif _code(node) in (SWITCH, SEQUENTIAL_SWITCH):

@@ -9,15 +9,18 @@ from ..files import encode_json
 from ..node import Node
 from ..packs import DYNAMIC_ROOT, template_entry
 from ..rooms.events import check_dialogs
+from ..rooms.minimap import minimap_template
+from ..rooms.secrets import cells_between
 from ..rooms.template import room_template
 from ..rooms.theme import Theme
-from ..rooms.tiled import read_rooms
+from ..rooms.tiled import COLUMNS, read_rooms
 from .texts import read_conversations
 
 _GOALS = ("ALL_ELEMENTS", "MAX_TIME", "MOVES", "KILL_ALL", "NO_KILL", "DONT_DIE", "NO_DAMAGE")
 _LIMIT_OF_GOAL = {"MAX_TIME": "maxTime", "MOVES": "maxMoves"}
 _MUSIC_FIELDS = {"intro": "IntroAudio", "loop": "LoopAudio", "ambience": "EnvironmentAudio"}
-_DRESSING_KEYS = ("theme", "music", "props", "landmarks", "doors", "objects", "secrets")
+_DRESSING_KEYS = ("theme", "music", "props", "landmarks", "doors", "objects", "secrets",
+                  "overlays")
 
 
 def bake(context):
@@ -32,19 +35,19 @@ def bake(context):
     for folder in sorted(path for path in context.assets.glob("levels/*") if path.is_dir()):
         code = folder.name
         tiled = Node.read(folder / "map.json")
-        level = Node.read(folder / "level.json").only("theme", "music", "missions")
+        level = Node.read(folder / "level.json").only("theme", "music", "missions", "floors")
         yield Entry("other", f"{DYNAMIC_ROOT}maps/{code}.json", encode_json(tiled.value))
         if "missions" in level:
             yield template_entry(f"rooms/{code}/Missions", _missions(level["missions"]))
         if "theme" in level:
-            yield from _bake_rooms(context, code, level, read_rooms(tiled), theme_named,
-                                   conversations)
+            yield from _bake_rooms(context, code, level, tiled, theme_named, conversations)
 
 
-def _bake_rooms(context, code, level, level_rooms, theme_named, conversations):
+def _bake_rooms(context, code, level, tiled, theme_named, conversations):
+    level_rooms = read_rooms(tiled)
     dressings = {name: Node.read(path).only(*_DRESSING_KEYS)
                  for name, path in context.sources(f"levels/{code}/rooms", ".json").items()}
-    music = []
+    music, secrets, overlays = [], {}, {}
     for room in level_rooms:
         name = f"{code}{room.number:02}"
         dressing = dressings.pop(f"{room.number:02}", Node({}, level.file))
@@ -54,10 +57,16 @@ def _bake_rooms(context, code, level, level_rooms, theme_named, conversations):
                               lambda: encode_json(room_template(name, room, theme, dressing)))
         yield template_entry(f"rooms/{code}/{name}/Level", data)
         music.append({"Name": name} | _music(level) | _music(dressing))
+        secrets[room.number] = [cell for node in dressing.get("secrets", []).items()
+                                for cell in cells_between(node)]
+        overlays[room.number] = [third.text() for third in dressing.get("overlays", []).items()]
     for dressing in dressings.values():
         dressing.fail("the map has no room of this number (two digits, from 01)")
     sound_map = {"components": {"SoundMapManager": {"audioRooms": music}}}
     yield template_entry(f"rooms/{code}/SoundMap", encode_json(sound_map))
+    rooms_across = tiled["layers"].items()[0]["width"].integer() // COLUMNS
+    minimap = minimap_template(level, level_rooms, rooms_across, secrets, overlays)
+    yield template_entry(f"other/minimaps/{code}Minimap", encode_json(minimap))
 
 
 @functools.cache

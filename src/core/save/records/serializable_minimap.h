@@ -1,21 +1,13 @@
 #pragma once
 
 #include "core/save/records/saved_list.h"
+#include "engine/base/named_enum.h"
 
 namespace Drov::inline Utils {
 
 /// What a minimap icon shows. The values are stored.
-enum class ElementState {
-  Active,
-  Collected,
-  DoorOpen,
-  DoorClosed,
-  DoorLocked,
-  DoorUnlocked,
-  DoorFinal,
-  SwitchOn,
-  SwitchOff,
-};
+ENGINE_ENUM(ElementState, Active, Collected, DoorOpen, DoorClosed, DoorLocked, DoorUnlocked,
+            DoorFinal, SwitchOn, SwitchOff);
 
 /// One minimap icon. Positions are local to its room's tile.
 struct ElementSaveState {
