@@ -15,6 +15,8 @@ add_compile_options(-ffp-contract=off)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # g++ 12 reports overlapping copies inside std::string that cannot happen.
   add_compile_options(-Wno-restrict)
+  # It takes a source that a unity file includes for a header.
+  add_compile_options(-Wno-subobject-linkage)
 endif()
 
 if(DROV_SANITIZERS)
@@ -38,11 +40,28 @@ if(CCACHE)
       CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
 endif()
 
-# Adds every C++ source below the given folders to a target.
+# Adds every C++ source below the given folders to a target. With DROV_UNITY each folder is compiled
+# as one file, three times faster; so the files of a folder must not reuse a file-local name.
 function(drov_add_sources target)
   list(TRANSFORM ARGN APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
-  target_sources(${target} PRIVATE ${sources})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${patterns})
+  if(NOT DROV_UNITY)
+    target_sources(${target} PRIVATE ${sources})
+    return()
+  endif()
+
+  # Not CMake's own unity files: their absolute paths would defeat the compiler cache.
+  foreach(source ${sources})
+    cmake_path(GET source PARENT_PATH folder)
+    list(APPEND folders ${folder})
+    string(APPEND includes_${folder} "#include \"${source}\"\n")
+  endforeach()
+  list(REMOVE_DUPLICATES folders)
+  foreach(folder ${folders})
+    set(unit ${CMAKE_CURRENT_BINARY_DIR}/unity/${folder}.cpp)
+    file(CONFIGURE OUTPUT ${unit} CONTENT "${includes_${folder}}")
+    target_sources(${target} PRIVATE ${unit})
+  endforeach()
 endfunction()
 
 # Precompiles the library headers that nearly every file reads, and any others given.
