@@ -1,4 +1,5 @@
 #include "app/components/component_table.h"
+#include "map/minimap/room_overlay.h"
 #include "map/camera/camera_controller.h"
 #include "map/camera/camera_player_follow.h"
 #include "map/camera/camera_reflex.h"
@@ -23,6 +24,7 @@ namespace Drov {
 using Engine::ComponentTable::Add;
 
 void RegisterMapComponents() {
+  Add<RoomOverlay>("RoomOverlay");
   Add<HUDMinimap>("HUDMinimap");
   Add<MinimapScreen>("MinimapScreen");
   Add<MinimapElementHandler>("MinimapElementHandler");

@@ -35,6 +35,7 @@ void MinimapRoom::Setup(float pixelsPerUnit, float doorShadowValue) {
   HideConnections();
   SetSecretRevealed(false);
   for (MinimapElementHandler* icon : elements_) icon->Setup();
+  for (const MinimapOverlay* overlay : overlays_) SetOverlayActive(overlay->Type(), true);
 }
 
 void MinimapRoom::RevealConnections(GridPosition direction) {

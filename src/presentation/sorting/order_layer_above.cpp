@@ -7,15 +7,15 @@ namespace Drov::inline Utils {
 
 namespace {
 
-void SortTree(const Engine::Object* object, int order) {
+void SortAbove(const Engine::Object* object, int order) {
   UtilsFunctions::SetForegroundOrders(object, order, order - 1);
-  for (const Engine::Object* child : object->Children()) SortTree(child, order - 1);
+  for (const Engine::Object* child : object->Children()) SortAbove(child, order - 1);
 }
 
 }  // namespace
 
 void OrderLayerAbove::Awake() {
-  SortTree(Self(),
+  SortAbove(Self(),
            UtilsFunctions::GetSortingRow(Self()->Position().y) * GameGlobalVariables::layerRange);
 }
 

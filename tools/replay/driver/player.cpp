@@ -123,7 +123,7 @@ void Player::NavigateTo(const Selectable& control) {
 
 void Player::Tap(const Selectable& control) {
   const Vec2 pixel = EventSystem::ScreenBounds(*control.Self()).Center();
-  const Vec2 place{pixel.x / Screen::Size().x, pixel.y / Screen::Size().y};
+  const Vec2 place{pixel.x / Engine::Screen::Size().x, pixel.y / Engine::Screen::Size().y};
   Touch(place, place);
 }
 

@@ -14,7 +14,7 @@ namespace Drov::inline Screen {
 namespace {
 
 /// Seconds of game time.
-constexpr float kButtonDelay = 0.3f;
+constexpr float kRetryDelay = 0.3f;
 constexpr float kResumeDelay = 0.5f;
 constexpr float kThemeFade = 0.3f;
 
@@ -56,7 +56,7 @@ bool DefeatScreen::AwaitsInput() const { return currentButton_ && currentButton_
 void DefeatScreen::OnDisable() { InputManager::OnCompleteTouch.Unsubscribe(this); }
 
 Engine::Routine DefeatScreen::EnableButton() {
-  co_await Engine::Seconds(kButtonDelay);
+  co_await Engine::Seconds(kRetryDelay);
   currentButton_->SetInteractable(true);
   currentButton_->OnClick.Subscribe(this, &DefeatScreen::DisableButton);
   InputManager::OnCompleteTouch.Subscribe(

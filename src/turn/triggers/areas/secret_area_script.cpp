@@ -7,6 +7,7 @@
 #include "map/level/map_controller.h"
 #include "presentation/hud/hud_controller.h"
 #include "turn/grid/interactions_manager.h"
+#include "map/minimap/minimap_manager.h"
 #include "turn/triggers/areas/area_detection_handler.h"
 
 namespace Drov {
@@ -38,6 +39,8 @@ void SecretAreaScript::ShowSecret() {
     Engine::Scheduler::Run(this, WaitForTransitionAndShowSecretTip());
     MeltCover();
   }
+  MinimapManager::RevealSecretArea();
+  MinimapManager::ChangeAllElementsHidenness();
 }
 
 Engine::Routine SecretAreaScript::WaitForTransitionAndShowSecretTip() {
