@@ -1,5 +1,4 @@
 #include "app/components/component_table.h"
-#include "map/minimap/room_overlay.h"
 #include "map/camera/camera_controller.h"
 #include "map/camera/camera_player_follow.h"
 #include "map/camera/camera_reflex.h"
@@ -13,6 +12,7 @@
 #include "map/minimap/minimap_manager.h"
 #include "map/minimap/minimap_overlay.h"
 #include "map/minimap/minimap_room.h"
+#include "map/minimap/room_overlay.h"
 #include "map/missions/mission_text_update.h"
 #include "map/missions/missions_menu.h"
 #include "map/rooms/room_manager.h"

@@ -16,7 +16,7 @@ void SortAbove(const Engine::Object* object, int order) {
 
 void OrderLayerAbove::Awake() {
   SortAbove(Self(),
-           UtilsFunctions::GetSortingRow(Self()->Position().y) * GameGlobalVariables::layerRange);
+            UtilsFunctions::GetSortingRow(Self()->Position().y) * GameGlobalVariables::layerRange);
 }
 
 }  // namespace Drov::inline Utils

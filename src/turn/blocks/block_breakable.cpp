@@ -5,8 +5,8 @@
 #include "engine/render/effects/particle_system.h"
 #include "map/camera/camera_controller.h"
 #include "map/level/map_controller.h"
-#include "presentation/sorting/order_layer_above.h"
 #include "map/minimap/minimap_manager.h"
+#include "presentation/sorting/order_layer_above.h"
 #include "turn/blocks/block_movable.h"
 
 namespace Drov::inline Element {

@@ -41,8 +41,8 @@ void DoorBehaviour::OpenDoor(bool state, bool /*assembled*/) {
   if (state) {
     ShowState(DOOR_STATE::OPEN);
     if (auto* sprite = Self()->Get<Engine::SpriteRenderer>()) sprite->SetTint(kOpenTint);
-  MinimapManager::ChangeElementState(CurrentPosition(),
-                                     IsFinal() ? ElementState::DoorFinal : ElementState::DoorOpen);
+    MinimapManager::ChangeElementState(
+        CurrentPosition(), IsFinal() ? ElementState::DoorFinal : ElementState::DoorOpen);
   }
   Grid().UpdateInteractionTriggers();
 }

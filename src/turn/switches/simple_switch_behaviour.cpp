@@ -23,7 +23,8 @@ void SimpleSwitchBehaviour::ActivateSwitch(bool state, bool playSound) {
     if (state) ++activatedCount_;
     art->ChangeSwitchState(CurrentPosition(), playSound, state);
   }
-  MinimapManager::ChangeElementState(CurrentPosition(), state ? ElementState::SwitchOn : ElementState::SwitchOff);
+  MinimapManager::ChangeElementState(CurrentPosition(),
+                                     state ? ElementState::SwitchOn : ElementState::SwitchOff);
   CameraController& camera = *CameraController::Instance();
   camera.ShakeCamera(state ? camera.SwitchOnShake : camera.SwitchOffShake);
 }

@@ -5,9 +5,9 @@
 #include "core/scenes/shortcuts.h"
 #include "engine/render/renderer.h"
 #include "map/level/map_controller.h"
+#include "map/minimap/minimap_manager.h"
 #include "presentation/hud/hud_controller.h"
 #include "turn/grid/interactions_manager.h"
-#include "map/minimap/minimap_manager.h"
 #include "turn/triggers/areas/area_detection_handler.h"
 
 namespace Drov {
