@@ -50,7 +50,8 @@ void Session::OpenLevel(const std::string& code) {
 }
 
 void Session::Step(int frames) {
-  for (int i = 0; i < frames; ++i) runtime_.Step();
+  const auto step = [this] { runtime_.Step(); };
+  for (int i = 0; i < frames; ++i) aroundStep ? aroundStep(step) : step();
 }
 
 void Session::Settle() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -37,6 +38,9 @@ class Session {
   void Step(int frames = 1);
   /// Steps until the game waits for the player. Throws `Failure` when it is stuck.
   void Settle();
+
+  /// When set, it is handed each step to make; for measuring them.
+  std::function<void(const std::function<void()>& step)> aroundStep;
 
  private:
   Engine::Runtime runtime_;

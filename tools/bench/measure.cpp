@@ -1,0 +1,67 @@
+#include "bench/measure.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <sstream>
+
+#include <sys/resource.h>
+
+namespace {
+
+std::atomic<std::size_t> allocations;
+
+}  // namespace
+
+[[gnu::noinline]] void* operator new(std::size_t size) {
+  ++allocations;
+  if (void* memory = std::malloc(std::max<std::size_t>(size, 1))) return memory;
+  throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
+[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+
+namespace Bench {
+
+Game& Game::Get() {
+  static Game& game = *new Game;  // Never destroyed: it would outlast the engine's own statics.
+  return game;
+}
+
+void Game::Do(const std::string& commands) {
+  std::istringstream lines(commands);
+  std::ostringstream answers;
+  Replay::Script(session, player, answers).Run(lines, DROV_PLAYTHROUGHS "/benchmark");
+}
+
+std::size_t Allocations() { return allocations; }
+
+double PeakMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+void TimeSteps(benchmark::State& state, const std::string& before, const std::string& commands) {
+  using Clock = std::chrono::steady_clock;
+  Game& game = Game::Get();
+  std::vector<double> milliseconds;
+  for (auto _ : state) {
+    game.Do(before);
+    game.session.aroundStep = [&](const std::function<void()>& step) {
+      const Clock::time_point start = Clock::now();
+      step();
+      milliseconds.push_back(
+          std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    };
+    game.Do(commands);
+    game.session.aroundStep = nullptr;
+  }
+  std::ranges::sort(milliseconds);
+  state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
+  state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+  state.counters["longest_ms"] = milliseconds.back();
+}
+
+}  // namespace Bench
