@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <physfs.h>
-#include <sys/mman.h>
 #include <unistd.h>
 
 #include "engine/data/json.h"
@@ -24,18 +24,61 @@ struct Library {
   int revision = 0;
 }& library = *new Library;
 
-void* MapFile(const std::filesystem::path& file, std::size_t size) {
-  const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (descriptor < 0) return nullptr;
-  void* mapping = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, descriptor, 0);
-  close(descriptor);
-  return mapping == MAP_FAILED ? nullptr : mapping;
+/// A place in an archive. It keeps its own position: a descriptor's would be shared with forked
+/// processes.
+struct Cursor {
+  int descriptor = -1;
+  PHYSFS_sint64 size = 0;
+  PHYSFS_sint64 position = 0;
+};
+
+Cursor& CursorOf(PHYSFS_Io* stream) { return *static_cast<Cursor*>(stream->opaque); }
+
+/// The stream does not own the descriptor.
+PHYSFS_Io* NewStream(int descriptor, PHYSFS_sint64 size) {
+  return new PHYSFS_Io{
+      .version = 0,
+      .opaque = new Cursor{descriptor, size},
+      .read = [](PHYSFS_Io* stream, void* bytes, PHYSFS_uint64 count) -> PHYSFS_sint64 {
+        Cursor& cursor = CursorOf(stream);
+        const ssize_t read = pread(cursor.descriptor, bytes, count, cursor.position);
+        if (read > 0) cursor.position += read;
+        return read;
+      },
+      .write = nullptr,
+      .seek = [](PHYSFS_Io* stream, PHYSFS_uint64 position) -> int {
+        if (std::cmp_greater(position, CursorOf(stream).size)) return false;
+        CursorOf(stream).position = static_cast<PHYSFS_sint64>(position);
+        return true;
+      },
+      .tell = [](PHYSFS_Io* stream) { return CursorOf(stream).position; },
+      .length = [](PHYSFS_Io* stream) { return CursorOf(stream).size; },
+      .duplicate =
+          [](PHYSFS_Io* stream) {
+            return NewStream(CursorOf(stream).descriptor, CursorOf(stream).size);
+          },
+      .flush = nullptr,
+      .destroy =
+          [](PHYSFS_Io* stream) {
+            delete &CursorOf(stream);
+            delete stream;
+          }};
 }
 
-bool IsEmptyArchive(const void* bytes, std::size_t size) {
+bool IsEmptyArchive(int descriptor, std::uintmax_t size) {
   constexpr std::size_t kEndRecordSize = 22;
-  return size == kEndRecordSize &&
-         std::string_view(static_cast<const char*>(bytes), size).starts_with("PK\5\6");
+  char signature[4];
+  return size == kEndRecordSize && pread(descriptor, signature, sizeof signature, 0) == 4 &&
+         std::string_view(signature, sizeof signature) == "PK\5\6";
+}
+
+bool Mount(int descriptor, std::uintmax_t size, const std::string& mountPoint) {
+  // The library refuses an archive without entries; there is nothing to mount then.
+  if (IsEmptyArchive(descriptor, size)) return true;
+  PHYSFS_Io* stream = NewStream(descriptor, static_cast<PHYSFS_sint64>(size));
+  if (PHYSFS_mountIo(stream, mountPoint.c_str(), mountPoint.c_str(), 1)) return true;
+  stream->destroy(stream);
+  return false;
 }
 
 bool IsOfType(const std::string& path, PHYSFS_FileType type) {
@@ -54,14 +97,8 @@ std::unique_ptr<Pack> Pack::Open(const std::filesystem::path& file) {
   std::unique_ptr<Pack> pack(new Pack);
   pack->file_ = file.string();
   pack->mountPoint_ = fmt::format("pack{}", ++library.revision);
-  pack->size_ = size;
-  // Mapped, not read through a descriptor, whose position forked processes would share.
-  pack->mapping_ = MapFile(file, size);
-  const char* mountPoint = pack->mountPoint_.c_str();
-  // The library refuses an archive without entries; there is nothing to mount then.
-  if (!pack->mapping_ ||
-      (!IsEmptyArchive(pack->mapping_, size) &&
-       !PHYSFS_mountMemory(pack->mapping_, size, nullptr, mountPoint, mountPoint, 1))) {
+  pack->descriptor_ = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (pack->descriptor_ < 0 || !Mount(pack->descriptor_, size, pack->mountPoint_)) {
     throw DataError(fmt::format("{}: the asset pack is damaged or unreadable", pack->file_));
   }
   library.packs.push_back(pack.get());
@@ -75,7 +112,7 @@ std::unique_ptr<Pack> Pack::Require(const std::filesystem::path& file) {
 
 Pack::~Pack() {
   if (std::erase(library.packs, this) > 0) PHYSFS_unmount(mountPoint_.c_str());
-  if (mapping_) munmap(mapping_, size_);
+  if (descriptor_ >= 0) close(descriptor_);
   ++library.revision;
 }
 

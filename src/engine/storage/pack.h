@@ -31,8 +31,7 @@ class Pack {
 
   std::string file_;
   std::string mountPoint_;
-  void* mapping_ = nullptr;
-  std::size_t size_ = 0;
+  int descriptor_ = -1;
 };
 
 /// The entries of all open packs. Main thread only.
