@@ -96,8 +96,10 @@ def _switches(room):
 
 
 def _lights(room, theme, prop_cells):
-    """On those of the theme's cells that are bare wall, with no door beside them."""
+    """On the theme's cells that are bare wall, with no door beside them and no switch above."""
     for x, y in theme.light_cells:
         by_door = any(abs(x - door.cell[0]) + abs(y - door.cell[1]) <= 1 for door in room.doors)
-        if (x, y) in room.walls and (x, y) not in room.occupied + prop_cells and not by_door:
+        hides_switch = any(tuple(switch.cell) == (x, y + 1) for switch in room.switches)
+        is_bare = (x, y) in room.walls and (x, y) not in room.occupied + prop_cells
+        if is_bare and not by_door and not hides_switch:
             yield theme.light | {"position": (x, y)}
