@@ -18,17 +18,31 @@ bool IsWide(char32_t code) {
          (code >= 0xFF00 && code <= 0xFFEF) || (code >= 0x20000 && code <= 0x3FFFF);
 }
 
+bool IsKatakana(char32_t code) { return code >= U'ァ' && code <= U'ヾ' && code != U'・'; }
+
+/// A break before `at` would cut a name in katakana, or leave one ideograph as the last line.
+bool IsUnsightly(std::u32string_view text, size_t at) {
+  if (IsKatakana(text[at - 1]) && IsKatakana(text[at])) return true;
+  const size_t next = text.find_first_not_of(kNeverStarts, at + 1);
+  return IsWide(text[at]) && !IsSpace(text[at - 1]) && (next == text.npos || text[next] == U'\n');
+}
+
 /// Where the line that starts at `begin` gives way to the next.
 size_t FindLineEnd(std::u32string_view text, std::span<const float> advances, size_t begin,
                    float maxWidth) {
   size_t lastBreak = begin;
+  size_t lastGoodBreak = begin;
   float width = 0;
   for (size_t i = begin; i < text.size(); ++i) {
     if (text[i] == U'\n') return i;
-    if (i > begin && CanBreakBetween(text[i - 1], text[i])) lastBreak = i;
+    if (i > begin && CanBreakBetween(text[i - 1], text[i])) {
+      lastBreak = i;
+      if (!IsUnsightly(text, i)) lastGoodBreak = i;
+    }
     width += advances[i];
-    if (width > maxWidth && i > begin && !IsSpace(text[i]))
-      return lastBreak > begin ? lastBreak : i;
+    if (width <= maxWidth || i == begin || IsSpace(text[i])) continue;
+    if (lastGoodBreak > begin) return lastGoodBreak;
+    return lastBreak > begin ? lastBreak : i;
   }
   return text.size();
 }

@@ -19,7 +19,8 @@ bool CanBreakBetween(char32_t before, char32_t after);
 
 /// Fills lines of `maxWidth` in turn. `advances` holds each character's width. Lines break at
 /// newlines, after spaces and hyphens, and between ideographs, but never so that closing
-/// punctuation starts a line or opening punctuation ends one.
+/// punctuation starts a line or opening punctuation ends one. Where it can, it keeps a word in
+/// katakana whole and leaves no ideograph alone on the last line.
 std::vector<TextLine> BreakLines(std::u32string_view text, std::span<const float> advances,
                                  float maxWidth);
 

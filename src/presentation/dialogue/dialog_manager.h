@@ -3,7 +3,9 @@
 #include "core/framework/base_component.h"
 #include "core/framework/zor_log.h"
 #include "engine/time/tween.h"
+#include "presentation/input/game_actions_map.h"
 #include "presentation/sound/sound_clip.h"
+#include "presentation/text/hud_text_map.h"
 #include "presentation/text/localization.h"
 
 namespace Engine {
@@ -38,6 +40,9 @@ class DialogManager : public BaseComponent {
   bool IsTyped() const { return typed_; }
   /// The arrow that says that the box waits for the player. It can be pressed too.
   void ShowNextButton(bool shown) { nextButton_->SetActive(shown); }
+  /// These two have no effect: the arrow has neither particles nor a caption.
+  void SetButtonParticleActive(bool /*value*/) {}
+  void ChangeButtonText(GameActionsMap /*iconCode*/, HUDTextMap /*text*/) {}
 
   void FadeInOverlay();
   void FadeOutOverlay();

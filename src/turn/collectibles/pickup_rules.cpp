@@ -37,8 +37,8 @@ void InteractionsManager::InteractWithCollectible(const ObjectProperties& obj) {
   if (!collectible) return;
   if (!collectible->Picked()) collectible->OnPick();
   itemManager_.AddItem(obj);
-  OpenDoorsOfPickup(obj);
   MinimapManager::ChangeElementState(obj.position, ElementState::Collected);
+  OpenDoorsOfPickup(obj);
 }
 
 void InteractionsManager::AddCheckpoint(CheckpointElement* checkpoint) {

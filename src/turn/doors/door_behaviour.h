@@ -33,6 +33,7 @@ class DoorBehaviour : public TransformEntity {
 
   /// Null without art, and until the door has started.
   DoorIconScript* IconScript() const { return iconScript_; }
+  void SetIconScript(DoorIconScript* icon) { iconScript_ = icon; }
   void SetIconType();
   /// One cell inside the room.
   GridPosition GetIconPosition() const;

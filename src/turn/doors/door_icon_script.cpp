@@ -2,14 +2,15 @@
 
 #include "core/scenes/shortcuts.h"
 #include "core/utils/utils_functions.h"
+#include "turn/doors/element_map.h"
 #include "turn/grid/interactions_manager.h"
 
 namespace Drov::inline Element {
 namespace {
 
-constexpr std::string_view DOOR_INDICATOR = "door_indicator";
 /// By `DOOR_TYPE`.
-constexpr const char* kGroupNames[] = {"keyDoorIcons", "normalDoorIcons", "openDoorIcons"};
+constexpr const char* kGroupNames[] = {ElementMap::KEY_DOOR_ICONS, ElementMap::NORMAL_DOOR_ICONS,
+                                       ElementMap::OPEN_DOOR_ICONS};
 /// By `DOOR_DIRECTION`.
 constexpr GridPosition kDirections[] = {GridPosition::right, GridPosition::up, GridPosition::left,
                                         GridPosition::down};
@@ -27,7 +28,8 @@ void DoorIconScript::Describe(Engine::Fields<DoorIconScript>& fields) {
 
 void DoorIconScript::Awake() {
   TransformEntity::Awake();
-  if (Engine::Object* indicator = Self()->Find(DOOR_INDICATOR)) indicator->SetActive(false);
+  Engine::Object* indicator = Self()->Find(ElementMap::DOOR_INDICATOR);
+  if (indicator) indicator->SetActive(false);
 }
 
 void DoorIconScript::AssignDoor(DOOR_TYPE doorType) {

@@ -61,7 +61,7 @@ void InteractionsManager::OpenDoorsAfterCombat() {
 
 void InteractionsManager::OpenDoorsOfPickup(const ObjectProperties& pickup) {
   const DoorId& id = PropertiesOf(pickup).door_change;
-  if (!id) return;
+  if (!id) return;  // Naming no door is not naming every door that has no id.
   for (const ObjectRecord& door : doorsProperties_) {
     if (IsClosedDoor(door) && IdOf(door) == id && DoorCanOpen(id, true))
       DoorOf(door).OpenDoor(true);

@@ -8,36 +8,26 @@
 #include "turn/switches/switch_icon_script.h"
 
 namespace Drov::inline Element {
-namespace {
-
-void CollectPieces(const Engine::Object& parent, std::vector<Engine::Object*>& pieces) {
-  for (Engine::Object* piece : parent.Children()) {
-    if (piece->ActiveInHierarchy()) pieces.push_back(piece);
-    if (piece->Get<SwitchGroup>()) CollectPieces(*piece, pieces);
-  }
-}
-
-}  // namespace
 
 MapManager* MapManager::OfCurrentRoom() {
   const Engine::Object* art = Level().CurrentPrefabLevel();
   return art ? art->Get<MapManager>() : nullptr;
 }
 
-std::vector<Engine::Object*> MapManager::PiecesAt(GridPosition cell, bool checkForAdjacent) const {
-  std::vector<Engine::Object*> pieces;
-  if (!Self()->Child(0)) return pieces;
-  CollectPieces(*Self()->Child(0), pieces);
-  std::erase_if(pieces, [&](const Engine::Object* piece) {
-    const GridPosition at(piece->LocalPosition());
-    return checkForAdjacent ? !UtilsFunctions::IsTileAdjacent(at, cell) : at != cell;
-  });
-  return pieces;
+bool MapManager::IsAt(const Engine::Object& piece, GridPosition cell, bool orBeside) {
+  if (!piece.ActiveInHierarchy()) return false;
+  const GridPosition at(piece.LocalPosition());
+  return orBeside ? UtilsFunctions::IsTileAdjacent(at, cell) : at == cell;
+}
+
+bool MapManager::IsSwitchGroup(const Engine::Object& piece) {
+  return piece.Get<SwitchGroup>() != nullptr;
 }
 
 DoorIconScript* MapManager::FindPrefabByElement(GridPosition door) const {
-  for (const Engine::Object* piece : PiecesAt(door, true)) {
-    auto* icon = piece->Get<DoorIconScript>();
+  if (!Self()->Child(0)) return nullptr;
+  for (const Engine::Object* piece : Self()->Child(0)->Children()) {
+    auto* icon = CompareElement<DoorIconScript>(door, *piece, true);
     if (icon && icon->CurrentPosition() != door) return icon;
   }
   return nullptr;

@@ -23,16 +23,30 @@ class MapManager : public BaseComponent {
   /// The first active piece in that cell, or beside it, that is a `T`.
   template <class T>
   T* FindElementByPrefab(GridPosition cell, bool checkForAdjacent = false) const {
-    for (const Engine::Object* piece : PiecesAt(cell, checkForAdjacent)) {
-      if (T* found = piece->Get<T>()) return found;
-    }
-    return nullptr;
+    const Engine::Object* contents = Self()->Child(0);
+    return contents ? FindAmongChildren<T>(cell, *contents, checkForAdjacent) : nullptr;
+  }
+  /// The same question, asked of one piece and, if it is a switch group, of its members.
+  template <class T>
+  static T* CompareElement(GridPosition cell, const Engine::Object& currentElement,
+                           bool checkForAdjacent) {
+    T* found = IsAt(currentElement, cell, checkForAdjacent) ? currentElement.Get<T>() : nullptr;
+    if (found || !IsSwitchGroup(currentElement)) return found;
+    return FindAmongChildren<T>(cell, currentElement, checkForAdjacent);
   }
   /// The icon one cell away from the door.
   DoorIconScript* FindPrefabByElement(GridPosition door) const;
 
  private:
-  std::vector<Engine::Object*> PiecesAt(GridPosition cell, bool checkForAdjacent) const;
+  template <class T>
+  static T* FindAmongChildren(GridPosition cell, const Engine::Object& parent, bool orBeside) {
+    for (const Engine::Object* piece : parent.Children()) {
+      if (T* found = CompareElement<T>(cell, *piece, orBeside)) return found;
+    }
+    return nullptr;
+  }
+  static bool IsAt(const Engine::Object& piece, GridPosition cell, bool orBeside);
+  static bool IsSwitchGroup(const Engine::Object& piece);
 };
 
 }  // namespace Drov::inline Element

@@ -1,9 +1,12 @@
 #include "core/assets/asset_bundle_manager.h"
 #include "core/scenes/game_manager.h"
+#include "core/settings/game_global_variables.h"
+#include "engine/scene/world.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "presentation/dialogue/dialog_manager.h"
 #include "presentation/dialogue/dialog_screen.h"
+#include "presentation/screens/director/director.h"
 #include "presentation/text/localization_manager.h"
 #include "support/game/event_test.h"
 
@@ -115,6 +118,32 @@ TEST_F(Dialogue, PicksItsLinesByIdLevelAndRoom) {
   Do("tap");
   EXPECT_EQ(Line().GetText(), "Custom.");
   Do("tap\nexpect /overlay null");
+}
+
+TEST_F(Dialogue, APlainScreenShowsAllItsBoxesOnceAndThenHandsTheRoomBack) {
+  Stage({"###############", "#H............#"}, {""});
+  auto* director = Engine::World::Find<Director>();
+  Engine::Object* plain = Engine::Object::Create("Plain", director->Self()->Find("Screens"));
+  const auto* screen = plain->Add<DialogScreen>();
+  director->Awake();
+  const char* const lines[] = {"One.", "Two."};
+  for (const char* line : lines) {
+    AddLine("1", "plain", "Pim_plain", line);
+    Engine::Object* box =
+        AssetBundleManager::LoadAssetDialog("_modelDialog").InstantiateInactive(plain);
+    box->Get<DialogManager>()->Create(LocalizationManager::Dialogs.back(), false);
+  }
+
+  GameGlobalVariables::isPaused = true;
+  Director::ShowOverlay("Plain");
+  for (const char* line : lines) {
+    Do("wait 1\nexpect /overlay \"Plain\"");
+    EXPECT_EQ(screen->CurrentBox()->Self()->Find("TextField")->Get<Engine::Text>()->GetText(),
+              line);
+    Tap(0.3f);
+  }
+  EXPECT_EQ(plain->ChildCount(), 0);
+  Do("expect /overlay null\nright\nexpect /hero/x 13");
 }
 
 TEST_F(Dialogue, EveryLineOfTheGameFitsItsBoxInEveryLanguage) {

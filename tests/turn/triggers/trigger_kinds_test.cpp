@@ -1,6 +1,7 @@
 #include "core/save/game_save.h"
 #include "core/scenes/game_manager.h"
 #include "core/scenes/shortcuts.h"
+#include "engine/animation/animator.h"
 #include "engine/render/camera.h"
 #include "map/level/map_controller.h"
 #include "presentation/hud/hud_controller.h"
@@ -140,6 +141,19 @@ TEST_F(Triggers, AnAreaWakesAnEventOnceAndAdjoiningAreasAreOne) {
   Do("right");
   EXPECT_EQ(shown->count, 2);
   EXPECT_EQ(starts, 1);
+}
+
+TEST_F(Triggers, AnObjectPlaysItsStateEachTimeItIsShown) {
+  Stage(kHall, {R"({"extends": "story/pim", "name": "Pim", "components": {
+    "OnEnableAnimationTrigger": {"animator": ".", "animationState": "victory"}}})"});
+  Engine::Object* pim = Find("Pim");
+  for (int showing = 0; showing < 2; ++showing) {
+    pim->SetActive(false);
+    pim->SetActive(true);
+    EXPECT_EQ(pim->Get<Engine::Animator>()->CurrentState(), "victory");
+    Do("wait 0.5");
+    EXPECT_EQ(pim->Get<Engine::Animator>()->CurrentState(), "idle");
+  }
 }
 
 TEST_F(Triggers, ASecondStartIsIgnoredWhileTheSequenceRuns) {

@@ -24,6 +24,8 @@ class ButtonInteractTrigger : public Trigger {
   void SetInteractable(bool value);
   void DisableInteraction() { SetInteractable(false); }
   bool CanInteract() const { return canInteract_; }
+  /// Has no effect: a tap anywhere serves as the button.
+  void CreateButton() {}
   void Interact();
   void AfterFinish(bool oneShot) override;
 
@@ -46,7 +48,7 @@ class ButtonInteractTrigger : public Trigger {
   SoundClip sound_;
 
   bool started_ = false;
-  bool canInteract_ = false;
+  bool canInteract_ = true;
   bool insideTriggerArea_ = false;
   Engine::Handle<Engine::Object> buttonHint_;
 };
