@@ -84,6 +84,7 @@ void EnemyBehaviour::SpawnAshpile(bool isDead) {
 
   if (keepCorpseAfterDeath_) {
     SetEnabled(false);
+    // From the very end, or a short clip would fall, blink and sound again at every visit.
     if (isDead) SetAnimation(AnimatorMap::Bool::DEATH, 1);
   } else {
     ShowBody(false);

@@ -102,7 +102,7 @@ void SentryBotEnemyBehaviour::DeactivateEnemy(bool isDead) {
 }
 
 void SentryBotEnemyBehaviour::Kill() {
-  VisualHitBlock();
+  VisualHitBlock();  // A block that is broken for the rules must not be left standing.
   EnemyBehaviour::Kill();
   if (!EnemiesManager::Instance()->HasStandbotAliveWithId(awakeId_)) {
     Grid().OpenAllRoomDoorsWithId(awakeId_);

@@ -47,7 +47,8 @@ Engine::Routine SentryBotEnemyBehaviour::OnPostMovementCalculation() {
   ReportReady();
 }
 
-/// False once the block is pushed or broken, or the bot has been made to leave its path.
+/// False once the block is pushed or broken, or the bot has been made to leave its path. It then
+/// searches again, or its next cell would run on along a path that it does not walk.
 bool SentryBotEnemyBehaviour::CanWalkOnToBlock() const {
   if (!HasPathToBlock() || !blockToBreak_->IsActive()) return false;
   const GridPosition step = pathToClosestBlock_[pathStepCounter_];
@@ -139,6 +140,7 @@ bool SentryBotEnemyBehaviour::CanReachBlock() const {
          UtilsFunctions::IsAlignedInsideRange(NextPosition(), GetBlockToBreakPosition(), range_);
 }
 
+/// One that cannot strike in this turn must not break the block for the rules either.
 void SentryBotEnemyBehaviour::CheckHitBlock() {
   if (!isAgressive_ || IsHeldUp() || !CanReachBlock() || !blockToBreak_->IsActive()) return;
   InputLocker::LockInput();
@@ -163,7 +165,7 @@ void SentryBotEnemyBehaviour::ResolveHitToPlayer() {
 
 void SentryBotEnemyBehaviour::ResolveHitToBlock() {
   LetterboxManager::Instance()->ShowLetterbox();
-  if (!CanReachBlock()) return;
+  if (!CanReachBlock()) return;  // The block is broken already; the turn's end shows that.
   isAttacking_ = true;
   Engine::Scheduler::Run(this, WaitForHitAnimation());
 }

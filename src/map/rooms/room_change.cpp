@@ -7,10 +7,12 @@
 #include "enemies/common/enemy_behaviour.h"
 #include "engine/render/camera.h"
 #include "map/camera/camera_controller.h"
+#include "map/camera/letterbox_manager.h"
 #include "map/level/map_controller.h"
 #include "map/minimap/minimap_manager.h"
 #include "presentation/hud/hud_controller.h"
 #include "presentation/hud/hud_tips.h"
+#include "presentation/input/input_locker.h"
 #include "presentation/screens/director/director.h"
 #include "presentation/sorting/multi_part_layer_arranger.h"
 #include "turn/cycle/turn_manager.h"
@@ -73,6 +75,9 @@ Tween MapController::SlideCamera(float delay) const {
 
 void MapController::FinishedTransition(const std::string& mapParam, int roomParam,
                                        GridPosition currentPos) {
+  // The turn that the door cut short never got to give the input back and end the zoom.
+  InputLocker::UnlockInput(TurnManager::Instance());
+  LetterboxManager::Instance()->HideLetterbox(TurnManager::Instance());
   RepositionPlayer(currentPos);
   LoadMap(mapParam, roomParam);
   const GridPosition cell = Hero()->NextPosition();

@@ -3,6 +3,7 @@
 #include "core/scenes/shortcuts.h"
 #include "enemies/common/enemy_behaviour.h"
 #include "enemies/kinds/immortal_blob_enemy_behaviour.h"
+#include "enemies/roster/enemies_manager.h"
 #include "enemies/sentry/sentry_bot_enemy_behaviour.h"
 #include "map/level/map_controller.h"
 #include "turn/blocks/block_breakable.h"
@@ -94,6 +95,12 @@ void RestoreBreakable(BlockBreakable& block, const BreakableState& state) {
 void RestoreMovable(BlockMovable& block, const MovableState& state) {
   block.Assemble(CellIn(state));
   Grid().MoveObject(block.ObjectData(), block.NextPosition());
+
+  // The snapshot does not say that a sentry bot broke it, but an enemy standing in its rubble does.
+  auto* breakable = block.Self()->Get<BlockBreakable>();
+  if (breakable && EnemiesManager::Instance()->HasEnemy(CellIn(state), false)) {
+    breakable->Assemble(CellIn(state), false);
+  }
 }
 
 /// By cell, not by index: a Zevezi that has been picked is not built again.

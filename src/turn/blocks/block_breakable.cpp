@@ -51,8 +51,6 @@ void BlockBreakable::TakeDamage() {
   camera.ShakeCamera(camera.BlockBreakShake);
   SpawnAshpile();
   MinimapManager::SetElementActive(Destination(), false);
-  if (!deathParticle_) return;
-  if (auto* debris = deathParticle_->Get<Engine::ParticleSystem>()) debris->Play();
 }
 
 void BlockBreakable::SpawnAshpile() {
@@ -60,6 +58,8 @@ void BlockBreakable::SpawnAshpile() {
   for (Engine::Object* child : Self()->Children()) {
     if (child != deathParticle_) child->SetActive(child == ashpileInstance_);
   }
+  if (!deathParticle_) return;
+  if (auto* debris = deathParticle_->Get<Engine::ParticleSystem>()) debris->Play();
 }
 
 }  // namespace Drov::inline Element

@@ -23,7 +23,7 @@ void BlockMovable::Describe(Engine::Fields<BlockMovable>& fields) {
 void BlockMovable::Start() {
   Assemble(CurrentPosition());
   // A track that the map lists after its cart has opened the cell to paths again.
-  Level().Tile(CurrentPosition()).Walkable = false;
+  if (IsActive()) Level().Tile(CurrentPosition()).Walkable = false;
 }
 
 void BlockMovable::Assemble(GridPosition pos) {

@@ -33,6 +33,7 @@ class FourWayLaserController : public Engine::Component {
   LaserObjectStruct leftLaser_;
   LaserObjectStruct rightLaser_;
   LaserObjectStruct bottomLaser_;
+  /// For turrets: a low wall ends their shot, so the beam must not be drawn past it.
   bool stopsAtLowWalls_ = false;
   Engine::Vec2 leftBound_;
   Engine::Vec2 rightBound_;

@@ -4,6 +4,7 @@
 #include "core/scenes/shortcuts.h"
 #include "core/tiled/element_codes.h"
 #include "map/camera/letterbox_manager.h"
+#include "map/level/map_controller.h"
 #include "turn/grid/interactions_manager.h"
 #include "turn/hazards/land_mine_behaviour.h"
 #include "turn/hazards/turret_behaviour.h"
@@ -71,7 +72,7 @@ void InteractionsManager::CheckMinesActivation() {
 
 Engine::Routine InteractionsManager::MineExplosionEvents() {
   co_await Engine::Seconds(mineActivationDuration_);
-  PlayRandomSound(mineExplosionAudio_);
+  if (!Level().EnteringRoom()) PlayRandomSound(mineExplosionAudio_);
   co_await Engine::Seconds(mineExplosionDuration_);
   onMineExplosion_ = false;
 }

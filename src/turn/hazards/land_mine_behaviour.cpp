@@ -3,6 +3,7 @@
 #include "core/scenes/shortcuts.h"
 #include "core/utils/utils_functions.h"
 #include "engine/render/effects/particle_system.h"
+#include "map/level/map_controller.h"
 #include "presentation/widgets/countdown_controller.h"
 #include "turn/grid/interactions_manager.h"
 
@@ -79,7 +80,8 @@ void LandMineBehaviour::Activate() {
 
 Engine::Routine LandMineBehaviour::BurnFuse() {
   co_await Engine::Seconds(Grid().MineActivationDuration());
-  Explode();
+  // The room being left is saved with this mine whole, so it would go off twice.
+  if (!Level().EnteringRoom()) Explode();
 }
 
 void LandMineBehaviour::Explode() {

@@ -120,6 +120,21 @@ TEST_F(SentryBots, OneWhoseBlockIsPushedAwayFollowsIt) {
         expect /enemies/0/x 6)");
 }
 
+TEST_F(SentryBots, ABlockDoesNotComeBackOnTopOfTheOneThatBrokeIt) {
+  Enter({"##############################",  //
+         "#.........Sb.HOO.............#",  //
+         "#############.################"});
+  Strike(0, 1);
+  Do(R"(settle
+        down up
+        expect /enemies/0/x 11
+        right left
+        expect /room 0
+        expect /enemies/0/x 11
+        expect /blocks/0/active false)");
+  EXPECT_TRUE(Level().Tile({11, 7}).Walkable);
+}
+
 TEST_F(SentryBots, OneRestoredAwakeHuntsOnAndOneRestoredDeadIsNoObstacle) {
   Enter({"###############",  //
          "#.U.........S.#",  //

@@ -92,5 +92,22 @@ TEST_F(Blocks, ARestartAtAnyMomentOfAPushLeavesNothingBehind) {
   Do("right\n expect /blocks/0/x 3");
 }
 
+TEST_F(Blocks, OneStillSlidingAsTheHeroLeavesIsFoundWhereItWasGoing) {
+  Play({"##############################",  //
+        "#...........bHOO.............#"});
+  player.Make("left");
+  for (int i = 0; i < 60 && Grid().InteractingBlock(); ++i) session.Step();
+  const BlockMovable* block = Grid().getMovable().front();
+  player.Make("right");
+  ASSERT_TRUE(Level().EnteringRoom());
+  ASSERT_GT(block->Self()->Position().x, 11);
+  Do("settle\n expect /room 1");
+  EXPECT_THAT(Level().TransformObjects()->GetAllInChildren<BlockMovable>(), testing::IsEmpty());
+  Do(R"(left
+        expect /blocks [{"x":11,"y":7,"active":true}]
+        left
+        expect /hero/x 12)");
+}
+
 }  // namespace
 }  // namespace Drov

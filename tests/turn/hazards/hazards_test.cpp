@@ -1,12 +1,14 @@
 #include "core/pools/pool_dictionary.h"
 #include "core/scenes/shortcuts.h"
 #include "engine/scene/world.h"
+#include "map/camera/letterbox_manager.h"
 #include "map/level/map_controller.h"
 #include "support/game/game_test.h"
 #include "turn/cycle/turn_manager.h"
 #include "turn/grid/interactions_manager.h"
 #include "turn/hazards/land_mine_behaviour.h"
 #include "turn/hazards/turret_behaviour.h"
+#include "turn/hero/player_controller.h"
 
 namespace Drov {
 namespace {
@@ -121,6 +123,39 @@ TEST_F(Mines, ARestartAtAnyMomentOfAnExplosionLeavesNothingBehind) {
     EXPECT_EQ(FireTilesOut(), 0);
     Do("wait 1\n expect /hero/health 10\n expect /mines/0/active true");
     EXPECT_EQ(Engine::World::FindAll<LandMineBehaviour>(Engine::Include::Inactive).size(), 1u);
+  }
+}
+
+TEST_F(Mines, OneArmedAsTheHeroSlipsThroughAnAutomaticDoorHoldsNothingUp) {
+  Play({"##############################",  //
+        "#1..H.........AO.............#"},
+       {{'1', kLegend.at('1')}, {'A', {4, R"("autothru": "true")"}}});
+  Do("right\n expect /room 1");
+  EXPECT_FALSE(LetterboxManager::Instance()->IsShowingLetterbox());
+  Do("right\n expect /hero/x 13\n expect /hero/health 10");
+}
+
+TEST_F(Mines, ARoomChangeAtAnyMomentOfAnExplosionLeavesNothingBehind) {
+  Play({"##############################",  //
+        "#.........1.H.OO.............#"},
+       kLegend);
+  for (int frames = 0; frames < 90; frames += 10) {
+    SCOPED_TRACE(frames);
+    player.Make("right");
+    for (int i = 0; i < 60 && !Grid().OnMineExplosion(); ++i) session.Step();
+    session.Step(frames);
+    const bool escaped = Grid().LandMines()[0]->IsActive();
+    Hero()->ActionDoor();  // As an automatic door does, once it has swung open.
+    Do("settle\n expect /room 1");
+    EXPECT_FALSE(Grid().OnMineExplosion());
+    EXPECT_EQ(FireTilesOut(), 0);
+    EXPECT_THAT(Engine::World::FindAll<LandMineBehaviour>(Engine::Include::Inactive),
+                testing::IsEmpty());
+    Do("left\n expect /room 0");
+    EXPECT_EQ(Grid().LandMines()[0]->IsActive(), escaped);
+    EXPECT_EQ(Hero()->HealthPoints(), escaped ? 10 : 6);
+    Level().RestartAll();
+    Do("settle");
   }
 }
 
