@@ -4,6 +4,8 @@
 #include "engine/base/random.h"
 #include "engine/engine_components.h"
 #include "engine/input/input.h"
+#include "engine/platform/game_service.h"
+#include "engine/platform/profiler.h"
 #include "engine/platform/screen.h"
 #include "engine/render/frame.h"
 #include "engine/render/renderer.h"
@@ -29,6 +31,7 @@ Runtime::Runtime(const RuntimeOptions& options) {
   if (!packFolder.empty()) basePack_ = Pack::Require(packFolder / "base");
   Random::Shared() = Random(options.seed);
   Settings::Open(options.dataFolder);
+  Profiler::SetFolder(options.dataFolder);
   if (options.sound) audioOutput_ = AudioOutput::OpenSoundCard();
   RegisterEngineComponents();
   Frame::SetInterfacePainter(Canvas::DrawAll);
@@ -43,6 +46,8 @@ Runtime::~Runtime() {
   EventSystem::Reset();
   Input::Reset();
   Workers::JoinAll();
+  GameService::Reset();
+  Profiler::SetFolder({});
   Settings::Close();
 }
 
@@ -53,6 +58,7 @@ void Runtime::SetSuspended(bool suspended) {
 }
 
 void Runtime::Step() {
+  Profiler::BeginStep();
   Workers::JoinAll();
   Time::Advance();
   Input::Update(Screen::Size());
@@ -71,6 +77,7 @@ void Runtime::Step() {
   GlyphCache::Trim();
   Renderer::UpdateVisibility();
   World::FinishFrame();
+  Profiler::EndStep();
 }
 
 }  // namespace Engine

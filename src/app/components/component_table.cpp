@@ -4,6 +4,8 @@ namespace Drov {
 
 void RegisterGameComponents() {
   RegisterCoreComponents();
+  RegisterPlatformComponents();
+  RegisterWidgetComponents();
   RegisterMapComponents();
   RegisterTurnComponents();
   RegisterElementComponents();

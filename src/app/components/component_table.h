@@ -6,6 +6,8 @@ namespace Drov {
 void RegisterGameComponents();
 
 void RegisterCoreComponents();
+void RegisterPlatformComponents();
+void RegisterWidgetComponents();
 void RegisterMapComponents();
 void RegisterTurnComponents();
 void RegisterElementComponents();

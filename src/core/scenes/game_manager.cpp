@@ -13,6 +13,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/storage/settings.h"
+#include "presentation/achievements/achievement_controller.h"
 #include "presentation/screens/director/director.h"
 #include "presentation/sound/sound_manager.h"
 #include "presentation/text/localization_manager.h"
@@ -57,6 +58,13 @@ void GameManager::Awake() {
 
   levelManager_ = levelManagerTemplate_.Instantiate(Self())->Get<Drov::LevelManager>();
 }
+
+void GameManager::OnEnable() {
+  if (!achievementController_) achievementController_ = std::make_shared<AchievementController>();
+  achievementController_->Register();
+}
+
+void GameManager::OnDisable() { achievementController_->UnRegister(); }
 
 void GameManager::FindOrMakeStageController() {
   stageController_ = World::Find<Drov::StageController>();

@@ -10,6 +10,7 @@ class Camera;
 
 namespace Drov {
 
+class AchievementController;
 class GameCompletion;
 class LocalizationLanguage;
 class StageController;
@@ -20,9 +21,12 @@ class GameManager : public Singleton<GameManager> {
   static void Describe(Engine::Fields<GameManager>& fields);
 
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
   bool IsWorldMap() const { return isWorldMap_; }
   bool DrawDebug() const { return drawDebug_; }
+  void SetDrawDebug(bool draw) { drawDebug_ = draw; }
   Engine::Color DisabledMissionColor() const { return disabledMissionColor_; }
 
   Drov::GameCompletion* GameCompletion() const;
@@ -65,6 +69,7 @@ class GameManager : public Singleton<GameManager> {
   Engine::Handle<Drov::LevelManager> levelManager_;
   bool isWorldMap_ = false;
   bool interactingWithTrigger_ = false;
+  std::shared_ptr<AchievementController> achievementController_;
 };
 
 }  // namespace Drov

@@ -19,7 +19,7 @@ void SlowdownData::Describe(Engine::Fields<SlowdownData>& fields) {
 
 float GameTime::GetTimeScale() { return Time::Scale(); }
 void GameTime::SetTimeScale(float value) { Time::SetScale(value); }
-void GameTime::ResetTimeScale() { SetTimeScale(DebugVariables::TIMESCALE); }
+void GameTime::ResetTimeScale() { SetTimeScale(DebugVariables::GameSpeed()); }
 
 void GameTime::SetTimeScale(float value, int instanceHashId) {
   if (std::exchange(CurrentHashId, instanceHashId) != instanceHashId) {
@@ -39,7 +39,7 @@ void GameTime::DoSlowdown(const SlowdownData& slowdown) {
   TweenToTimeScale(slowdown.SlowdownNewTimescale, slowdown.SlowdownEnterEase,
                    slowdown.SlowdownEnterEaseDuration)
       .OnComplete(nullptr, [slowdown] {
-        TweenToTimeScale(DebugVariables::TIMESCALE, slowdown.SlowdownRecoverEase,
+        TweenToTimeScale(DebugVariables::GameSpeed(), slowdown.SlowdownRecoverEase,
                          slowdown.SlowdownRecoverEaseDuration)
             .SetDelay(slowdown.SlowdownDuration);
       });

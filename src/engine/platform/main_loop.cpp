@@ -7,6 +7,7 @@
 #include "engine/input/sdl_events.h"
 #include "engine/platform/application.h"
 #include "engine/platform/display.h"
+#include "engine/platform/profiler.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/step_clock.h"
 #include "engine/render/frame.h"
@@ -64,6 +65,7 @@ void Loop(Runtime& runtime) {
     if (undrawnSteps < StepsPerFrame()) continue;
     undrawnSteps = 0;
     Frame::Show();
+    Profiler::CountFrameShown();
     if (Screen::VSyncCount() != 0)
       clock.Synchronize(Now(), Screen::CurrentResolution().refreshRate);
   }

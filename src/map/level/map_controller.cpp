@@ -19,6 +19,7 @@
 #include "map/minimap/minimap_manager.h"
 #include "map/missions/missions_manager.h"
 #include "map/missions/missions_menu.h"
+#include "presentation/developer/hack_manager.h"
 #include "presentation/hud/hud_controller.h"
 #include "presentation/hud/hud_tips.h"
 #include "presentation/input/input_locker.h"
@@ -57,7 +58,8 @@ void MapController::Describe(Engine::Fields<MapController>& fields) {
 
 MapController::MapController()
     : checkpoints_(std::make_shared<SerializableCheckpoints>()),
-      lastCheckpoint_(std::make_shared<CheckpointStateSerializable>()) {}
+      lastCheckpoint_(std::make_shared<CheckpointStateSerializable>()),
+      hackManager_(std::make_unique<Drov::HackManager>()) {}
 
 MapController::~MapController() = default;
 
@@ -81,6 +83,7 @@ void MapController::Start() {
 }
 
 void MapController::Update() {
+  if (!Globals::isPaused) hackManager_->RunUpdate();
   if (Globals::isPaused || Globals::loading || Globals::onVictory || OnWorldMap()) return;
   MissionsManager::Instance().Time += Engine::Time::Delta();
 }
@@ -164,6 +167,7 @@ void MapController::FinishMapLoading() {
   const auto arrangers = Engine::World::FindAll<LevelLayerArranger>();
   levelLayerArrangers_.assign(arrangers.begin(), arrangers.end());
   if (!PlayTimeManager::Instance()) Object::Create("Playtime")->Add<PlayTimeManager>();
+  hackManager_->RefreshHacks();
 
   loadFinish_.Stop();
   loadFinish_ = StartRoutine(OnLoadFinishCoroutine());

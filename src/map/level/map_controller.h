@@ -19,6 +19,7 @@ namespace Drov {
 
 class AbstractPositionTrigger;
 class BaseEntity;
+class HackManager;
 class MissionsMenu;
 inline namespace Enemy {
 struct PathNode;
@@ -71,6 +72,8 @@ class MapController : public Singleton<MapController> {
   void Awake() override;
   void Start() override;
   void Update() override;
+
+  Drov::HackManager& HackManager() const { return *hackManager_; }
 
   // The map (level/map_controller.cpp, level/map_reading.cpp)
 
@@ -317,6 +320,8 @@ class MapController : public Singleton<MapController> {
   /// From the door towards the hero.
   GridPosition enteredDoorDirection_;
   Engine::Tween backTransition_;
+
+  std::unique_ptr<Drov::HackManager> hackManager_;
 };
 
 }  // namespace Map

@@ -108,7 +108,7 @@ void InteractionTriggerManager::SetTriggerActive(bool active) {
 }
 
 bool InteractionTriggerManager::AlwaysActive() const {
-  return alwaysActive_ || DebugVariables::TRIGGERS_ACTIVE;
+  return alwaysActive_ || DebugVariables::DebugFlags[DebugVariables::Flags::TRIGGERS_ACTIVE];
 }
 
 OnStartTrigger* InteractionTriggerManager::StartTrigger() const {

@@ -4,6 +4,7 @@
 #include "core/scenes/game_manager.h"
 #include "engine/scene/scenes.h"
 #include "map/level/map_controller.h"
+#include "presentation/achievements/mobile_service_achievement.h"
 #include "presentation/input/input_locker.h"
 #include "presentation/screens/director/director.h"
 #include "presentation/text/localization_language.h"
@@ -13,6 +14,20 @@ namespace Replay {
 
 using namespace Drov;
 using Engine::Json;
+
+namespace {
+
+Json::Array UnlockedAchievements() {
+  Json::Array names;
+  for (const Engine::Enumerator& each : Engine::Enumerators<DrovAchievement>()) {
+    if (MobileServiceAchievement::IsUnlocked(DrovAchievement{each.value})) {
+      names.emplace_back(each.name);
+    }
+  }
+  return names;
+}
+
+}  // namespace
 
 Json GameState() {
   const GameManager* root = GameManager::Instance();
@@ -34,7 +49,7 @@ Json GameState() {
   state["skills"] = Json::Array{};
   state["completion"] = root ? root->GameCompletion()->Progress() : 0;
   state["language"] = Engine::EnumName(LocalizationLanguage::Language());
-  state["achievements"] = Json::Array{};
+  state["achievements"] = UnlockedAchievements();
   if (MapController::Instance()) AddLevelState(state);
   return state;
 }

@@ -24,8 +24,9 @@ using namespace Drov;
 
 bool SomethingIsUnderWay() {
   const GameManager* root = GameManager::Instance();
+  const auto* stage = root ? root->StageController() : Engine::World::Find<StageController>();
   return Engine::Input::HasPendingEvents() || Engine::Scenes::IsLoading() ||
-         SaveLoadManager::IsSaving() || (root && root->StageController()->IsChangingScene());
+         SaveLoadManager::IsSaving() || (stage && stage->IsChangingScene());
 }
 
 /// The HUD's buttons do not count: they are there all through a turn.

@@ -3,10 +3,12 @@
 #include "core/animation/zor_animator_write_defaults.h"
 #include "core/scenes/shortcuts.h"
 #include "core/settings/game_prefs.h"
+#include "engine/platform/game_service.h"
 #include "engine/ui/controls/slider.h"
 #include "map/camera/camera_controller.h"
 #include "presentation/hud/hud_controller.h"
 #include "presentation/input/input_manager.h"
+#include "presentation/platform/platform_manager.h"
 #include "presentation/screens/director/director.h"
 
 namespace Drov::inline Screen {
@@ -20,12 +22,14 @@ void PauseScreen::Describe(Engine::Fields<PauseScreen>& fields) {
       .Add("quitBtnPressAudio", &PauseScreen::quitBtnPressAudio_)
       .Add("quitBtnMoveAudio", &PauseScreen::quitBtnMoveAudio_)
       .Add("pauseMain", &PauseScreen::pauseMain_)
+      .Add("achievementsPage", &PauseScreen::achievementsPage_)
       .Add("screens", &PauseScreen::screens_)
       .Add("pauseMoveListAnimator", &PauseScreen::pauseMoveListAnimator_)
       .Add("sliderSFX", &PauseScreen::sliderSFX_)
       .Add("sliderMusic", &PauseScreen::sliderMusic_)
       .Action("ShowMainPage", &PauseScreen::ShowMainPage)
       .Action("ShowPage", &PauseScreen::ShowPage)
+      .Action("OpenGameCenter", &PauseScreen::OpenGameCenter)
       .Action("Close", &PauseScreen::Close)
       .Action("PlayMoveAudio", &PauseScreen::PlayMoveAudio)
       .Action("PlayPressAudio", &PauseScreen::PlayPressAudio)
@@ -36,6 +40,7 @@ void PauseScreen::Describe(Engine::Fields<PauseScreen>& fields) {
 void PauseScreen::Awake() {
   Connect(*sliderMusic_, GamePrefs::MusicVolume(), &GamePrefs::SetMusicVolume);
   Connect(*sliderSFX_, GamePrefs::SFXVolume(), &GamePrefs::SetSFXVolume);
+  Engine::GameService::OnShowAchievements.Subscribe(this, [this] { ShowPage(achievementsPage_); });
 }
 
 void PauseScreen::Connect(Engine::Slider& slider, float volume, void (*store)(float)) {
@@ -83,6 +88,11 @@ void PauseScreen::ShowPage(Engine::Handle<Engine::Object> page) {
   pauseMain_->SetActive(false);
   for (Engine::Object* screen : screens_) screen->SetActive(false);
   page->SetActive(true);
+}
+
+void PauseScreen::OpenGameCenter() {
+  if (PlatformManager::Authenticated()) return Engine::GameService::ShowAchievements();
+  PlatformManager::AuthenticateGameCenter(this, Engine::GameService::ShowAchievements);
 }
 
 void PauseScreen::Close() {

@@ -29,6 +29,8 @@ class PauseScreen : public ScreenBehaviour {
 
   void ShowMainPage();
   void ShowPage(Engine::Handle<Engine::Object> page);
+  /// Asks the game service for its achievements, after signing in if need be.
+  void OpenGameCenter();
   /// Hides the menu and resumes the game.
   void Close();
 
@@ -45,7 +47,7 @@ class PauseScreen : public ScreenBehaviour {
   SoundClip pauseShowAudio_, pauseHideAudio_;
   SoundClip pauseBtnPressAudio_, pauseBtnMoveAudio_, pauseBtnSlideAudio_;
   SoundClip quitBtnPressAudio_, quitBtnMoveAudio_;
-  Engine::Handle<Engine::Object> pauseMain_;
+  Engine::Handle<Engine::Object> pauseMain_, achievementsPage_;
   std::vector<Engine::Handle<Engine::Object>> screens_;
   Engine::Handle<Zor::Animator::ZorAnimatorWriteDefaults> pauseMoveListAnimator_;
   Engine::Handle<Engine::Slider> sliderSFX_, sliderMusic_;

@@ -1,0 +1,94 @@
+#include <set>
+
+#include "core/time/game_time.h"
+#include "core/utils/event_dispatcher.h"
+#include "engine/platform/application.h"
+#include "engine/platform/screen.h"
+#include "engine/scene/template.h"
+#include "presentation/platform/safe_area.h"
+#include "presentation/widgets/damage_text.h"
+#include "presentation/widgets/slowdown_gfx.h"
+#include "support/game/interface_test.h"
+
+namespace Drov {
+namespace {
+
+using Engine::Object;
+using WidgetsTest = Testing::InterfaceTest;
+
+TEST_F(WidgetsTest, EachLoadingScreenHasAnotherTip) {
+  PlayCorridor();
+  std::set<std::string> tips;
+  for (int load = 0; load < 6; ++load) {
+    session.OpenLevel("900");
+    session.Step(2);
+    const auto shown =
+        Engine::World::FindNamed("LoadingScreen")->Find("#Tips")->GetAllInChildren<Engine::Text>();
+    ASSERT_EQ(shown.size(), 1);
+    tips.insert(shown[0]->GetText());
+    session.Settle();
+  }
+  EXPECT_EQ(tips.size(), 6);
+}
+
+TEST_F(WidgetsTest, TheSwipeHintLeavesWithTheFirstMoveAndThePauseShowsTheVersion) {
+  PlayCorridor();
+  const Object* hint = Engine::Template::Find("story/swipe_hint").Instantiate();
+  Do("wait 0.2");
+  EXPECT_TRUE(hint->ActiveSelf());
+  Do("right\nstart");
+  EXPECT_FALSE(hint->ActiveSelf());
+  EXPECT_EQ(TextAt("#Pause/Version"), "v" + std::string(Engine::Application::Version()));
+}
+
+TEST_F(WidgetsTest, FloatingTextRisesForHalfASecondAndFadesInTenFrames) {
+  PlayCorridor();
+  const Engine::Handle<Object> text = Engine::Template::Find("effects/floating_text").Instantiate();
+  EXPECT_EQ(text->Get<Engine::Text>()->Alpha(), 0);
+  text->Get<DamageText>()->SetText("+1");
+  session.Step(39);
+  ASSERT_TRUE(text);
+  EXPECT_FLOAT_EQ(text->Position().y, 1);
+  session.Step();
+  EXPECT_FALSE(text);
+}
+
+TEST_F(WidgetsTest, ANewerSlowdownTakesOver) {
+  PlayCorridor();
+  auto* older = Object::Create("Older")->Add<SlowdownGFX>();
+  auto* newer = Object::Create("Newer")->Add<SlowdownGFX>();
+  session.Step();
+  EXPECT_FALSE(older->Enabled());
+  EXPECT_EQ(GameTime::GetTimeScale(), 0.5f);
+  newer->Self()->SetActive(false);
+  EXPECT_EQ(GameTime::GetTimeScale(), 1);
+}
+
+TEST_F(WidgetsTest, TheSafeAreaIsTakenOnce) {
+  Engine::Screen::SetSafeInsets({128, 0}, {0, 72});
+  auto* rect = Object::Create("Panel")->Add<Engine::RectTransform>();
+  rect->Self()->Add<SafeAreaAnchor>();
+  Engine::Screen::SetSafeInsets({}, {});
+  session.Step();
+  EXPECT_EQ(rect->AnchorMin(), (Engine::Vec2{0.1f, 0}));
+  EXPECT_EQ(rect->AnchorMax(), (Engine::Vec2{1, 0.9f}));
+}
+
+TEST(EventDispatcherTest, AListenerAddedAgainIsCalledOnceAndLast) {
+  std::string calls;
+  const auto listener = [&calls](char name) {
+    return std::make_shared<DelegatedEvent::element_type>(
+        [&calls, name](const std::any&) { calls += name; });
+  };
+  const DelegatedEvent a = listener('a'), b = listener('b');
+  EventDispatcher events;
+  for (const DelegatedEvent& each : {a, b, a}) events.AddListener("ring", each);
+  events.Dispatch("ring", {});
+  events.RemoveListener("ring", b);
+  events.Dispatch("ring", {});
+  events.Dispatch("unknown", {});
+  EXPECT_EQ(calls, "baa");
+}
+
+}  // namespace
+}  // namespace Drov
