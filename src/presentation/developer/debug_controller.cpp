@@ -1,5 +1,7 @@
 #include "presentation/developer/debug_controller.h"
 
+#include <algorithm>
+
 #include "core/scenes/game_manager.h"
 #include "core/scenes/shortcuts.h"
 #include "engine/scene/world.h"
@@ -8,6 +10,16 @@
 #include "presentation/input/input_manager.h"
 
 namespace Drov {
+namespace {
+
+/// A swipe presses an action but no button.
+bool AnythingWasPressed() {
+  return Engine::Input::AnyButtonWasPressed() ||
+         std::ranges::any_of(InputManager::Instance()->PlayerActions().Actions(),
+                             &Engine::InputAction::WasPressed);
+}
+
+}  // namespace
 
 void DebugController::Describe(Engine::Fields<DebugController>& fields) {
   fields.Add("devMenu", &DebugController::devMenu_)
@@ -28,7 +40,7 @@ void DebugController::Start() {
 void DebugController::Update() {
   if (unlocked_) return;
   if (!unlockSequence_[sequenceIndex_]->WasPressed()) {
-    if (Engine::Input::AnyButtonWasPressed()) sequenceIndex_ = 0;
+    if (AnythingWasPressed()) sequenceIndex_ = 0;
   } else if (++sequenceIndex_ == unlockSequence_.size()) {
     SetDevMenuActive(true);
     PlaySound(unlockAudio_);

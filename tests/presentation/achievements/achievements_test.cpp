@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(, AchievementListTest, Testing::kEveryDevice, Testing::
 
 TEST_P(AchievementListTest, ShowsWhatPlayHasUnlockedAndSignsInIfNeedBe) {
   PlayCorridor();
-  Do("right\nexpect /achievements [\"CollectFirstZevezi\"]");
+  Do("right\nwait 2\nexpect /achievements [\"CollectFirstZevezi\"]");
   Engine::GameService::Reset();
   Engine::GameService::Activate();
   AchievementController().SetAchievement(DrovAchievement::FinishGame);  // Nobody is signed in.

@@ -36,7 +36,7 @@ class DeveloperMenuTest : protected DeveloperFolder, public Testing::InterfaceTe
 
   void SetUp() override {
     PlayCorridor();
-    Do("right\nstart\n" + kHiddenSequence);
+    Do("right\nwait 2\nstart\n" + kHiddenSequence);
   }
 };
 

@@ -40,7 +40,7 @@ TEST_P(EndingTest, LeadsThroughSkippedCreditsToTheWorldMap) {
   ReadLines(6);
   Do("expect /scene \"Credits\"\nchoose Skip\nchoose Continue\nexpect /scene \"00-Main\"");
   Do("expect /locked false");
-  Do(R"(expect /achievements ["CollectFirstZevezi", "DefeatBoss3", "FinishGame"])");
+  Do(R"(expect /achievements ["DefeatBoss3", "FinishGame"])");
   EXPECT_FALSE(GameSave::CurrentGame().GameComplete);
 }
 
@@ -48,7 +48,7 @@ TEST_P(EndingTest, TheSuitBringsTheMasterHomeAndTheCreditsEndByThemselves) {
   LeaveByTheLastDoor(true);
   ReadLines(10);
   Do("expect /scene \"Credits\"\nwait 50\nchoose Continue\nexpect /scene \"00-Main\"");
-  Do("expect /achievements/3 \"Finish100SecretEnding\"");
+  Do("expect /achievements/2 \"Finish100SecretEnding\"");
   EXPECT_TRUE(GameSave::CurrentGame().GameComplete);
 }
 

@@ -36,7 +36,7 @@ TEST_F(WidgetsTest, TheSwipeHintLeavesWithTheFirstMoveAndThePauseShowsTheVersion
   const Object* hint = Engine::Template::Find("story/swipe_hint").Instantiate();
   Do("wait 0.2");
   EXPECT_TRUE(hint->ActiveSelf());
-  Do("right\nstart");
+  Do("right\nwait 2\nstart");
   EXPECT_FALSE(hint->ActiveSelf());
   EXPECT_EQ(TextAt("#Pause/Version"), "v" + std::string(Engine::Application::Version()));
 }
