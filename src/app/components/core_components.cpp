@@ -37,7 +37,6 @@ void RegisterCoreComponents() {
   Add<PoolSystem>("PoolSystem");
   Add<SaveLoadManager>("SaveLoadManager");
   Add<LevelLayerArranger>("LevelLayerArranger");
-  Add<PoolSystem>("PoolSystem");
 }
 
 }  // namespace Drov

@@ -29,9 +29,15 @@ class MinimapFloor : public Engine::Component {
 
   const Bounds& GetBounds() const { return bounds_; }
   void Setup() { bounds_ = {}; }
+  void SetLeftBound(int x) { bounds_.Left = x; }
+  void SetRightBound(int x) { bounds_.Right = x; }
+  void SetTopBound(int y) { bounds_.Top = y; }
+  void SetBottomBound(int y) { bounds_.Bottom = y; }
   void WidenBounds(int x, int y) {
-    bounds_ = {std::min(bounds_.Left, x), std::max(bounds_.Right, x), std::max(bounds_.Top, y),
-               std::min(bounds_.Bottom, y)};
+    if (x < bounds_.Left) SetLeftBound(x);
+    if (x > bounds_.Right) SetRightBound(x);
+    if (y > bounds_.Top) SetTopBound(y);
+    if (y < bounds_.Bottom) SetBottomBound(y);
   }
 
   bool Revealed = false;

@@ -74,7 +74,7 @@ void MinimapManager::SetupLevelRooms() {
     floors_.emplace_back(floor);
     for (auto* tile : floor->Self()->GetAllInChildren<MinimapRoom>(Include::Inactive)) {
       levelRooms_[tile->RoomNumber()] = tile;
-      tile->Setup(pixelsPerUnit_, static_cast<float>(doorShadowValue_));
+      tile->Setup(pixelsPerUnit_, static_cast<float>(DoorShadowValue()));
       tile->Hide();
     }
     floor->Setup();
@@ -91,7 +91,7 @@ void MinimapManager::SetupStageName() {
 void MinimapManager::RevealRoom(int roomNumber) {
   MinimapRoom* tile = Tile(roomNumber);
   if (!tile) return;
-  GoToFloor(tile->RoomFloor());
+  ChangeFloor(tile->RoomFloor());
   tile->Reveal();
   const Engine::Vec2 centre = CentringPosition(*tile);
   const GridPosition whole(static_cast<int>(centre.x), static_cast<int>(centre.y));
@@ -112,7 +112,7 @@ void MinimapManager::RevealAllRooms() {
     for (const GridPosition side : UtilsFunctions::CircularPositions) tile->RevealConnections(side);
     tile->ChangeAllElementsHidenness();
   }
-  if (!floors_.empty()) GoToFloor(floor);
+  if (!floors_.empty()) ChangeFloor(floor);
 }
 
 void MinimapManager::ChangeLockedDoorsState(ElementState state) {

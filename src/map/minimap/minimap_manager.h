@@ -48,6 +48,7 @@ class MinimapManager : public TimeScaleRealtime {
   void Setup(const std::string& level);
   static Engine::Template RetrieveLevelPrefab(const std::string& level);
   void SetupStageName();
+  int DoorShadowValue() const { return doorShadowValue_; }
 
   // Revealing
 
@@ -64,6 +65,8 @@ class MinimapManager : public TimeScaleRealtime {
 
   void Show();
   void Hide();
+  /// Shows that floor where it was last seen, and counts it as revealed.
+  void ChangeFloor(int floorIndex);
   /// To the nearest revealed floor that way, if there is one.
   void ChangeFloor(bool down);
   int CurrentFloorIndex() const { return currentFloorIndex_; }
@@ -78,7 +81,6 @@ class MinimapManager : public TimeScaleRealtime {
 
   void SetupLevelRooms();
   static void AfterLoadMinimapOpened(GameSave save);
-  void GoToFloor(int floorIndex);
   void SetCurrentFloorActive();
   Engine::Vec2 GetFloorOffset(int floorIndex) const;
   Engine::Vec2 CentringPosition(const MinimapRoom& tile) const;

@@ -50,14 +50,31 @@ void MinimapRoom::HideConnections() {
 
 void MinimapRoom::SetConnection(std::size_t side, bool revealed) {
   connectionRevealed_[side] = revealed;
-  for (Engine::Object* mark : this->*kSides[side].marks) mark->SetActive(revealed);
+  const Marks& marks = this->*kSides[side].marks;
+  if (revealed) {
+    RevealConnection(marks);
+  } else {
+    HideConnection(marks);
+  }
+}
+
+void MinimapRoom::RevealConnection(const Marks& marks) {
+  for (Engine::Object* mark : marks) mark->SetActive(true);
+}
+
+void MinimapRoom::HideConnection(const Marks& marks) {
+  for (Engine::Object* mark : marks) mark->SetActive(false);
 }
 
 void MinimapRoom::SetSecretRevealed(bool revealed) {
   const bool foundBefore = std::exchange(secretRevealed_, revealed);
   if (!secretBackground_ || (revealed && foundBefore)) return;
   secretBackground_->SetActive(revealed);
-  for (MinimapElementHandler* icon : secretElements_) icon->SetHiddenness(!revealed);
+  SetSecretElementsHidden(!revealed);
+}
+
+void MinimapRoom::SetSecretElementsHidden(bool hidden) {
+  for (MinimapElementHandler* icon : secretElements_) icon->SetHiddenness(hidden);
 }
 
 void MinimapRoom::SetOverlayActive(MinimapOverlay::OverlayType type, bool active) {

@@ -11,6 +11,8 @@ namespace Drov::inline Map {
 class MinimapRoom : public Engine::Component {
  public:
   using SavedRoom = SerializableMinimap::SerializableMinimapRoom;
+  using Icons = std::vector<Engine::Handle<MinimapElementHandler>>;
+  using Marks = std::vector<Engine::Handle<Engine::Object>>;
 
   static void Describe(Engine::Fields<MinimapRoom>& fields);
 
@@ -19,6 +21,13 @@ class MinimapRoom : public Engine::Component {
   int RoomFloor() const { return roomFloor_; }
   /// In rooms; y grows upwards.
   Engine::Vec2 RoomPos() const { return roomPos_; }
+  const Icons& Elements() const { return elements_; }
+  /// Indices into `Elements`.
+  const std::vector<int>& LockedDoorsIndex() const { return lockedDoorsIndex_; }
+  const Marks& LeftRoomConnections() const { return leftRoomConnections_; }
+  const Marks& RightRoomConnections() const { return rightRoomConnections_; }
+  const Marks& TopRoomConnections() const { return topRoomConnections_; }
+  const Marks& BottomRoomConnections() const { return bottomRoomConnections_; }
 
   void Setup(float pixelsPerUnit, float doorShadowValue);
   void Reveal() { Self()->SetActive(true); }
@@ -28,6 +37,9 @@ class MinimapRoom : public Engine::Component {
   /// `direction` is the step from the door towards the hero, so the opposite side is revealed.
   void RevealConnections(GridPosition direction);
   void HideConnections();
+  /// These two only show or hide the marks: the side is not saved as revealed.
+  static void RevealConnection(const Marks& marks);
+  static void HideConnection(const Marks& marks);
   bool SecretRevealed() const { return secretRevealed_; }
   void SetSecretRevealed(bool revealed);
   void SetOverlayActive(MinimapOverlay::OverlayType type, bool active);
@@ -38,6 +50,9 @@ class MinimapRoom : public Engine::Component {
   /// An open door's icon also turns to point out of the room.
   void ChangeElementState(GridPosition currentPos, ElementState state);
   void SetElementActive(GridPosition currentPos, bool active);
+  void ChangeElementActiveStatus(GridPosition currentPos, bool active) {
+    SetElementActive(currentPos, active);
+  }
   void ChangeElementPosition(GridPosition currentPos, GridPosition newPos);
   void ChangeElementHidenness(GridPosition currentPos);
   void ChangeAllElementsHidenness();
@@ -48,9 +63,6 @@ class MinimapRoom : public Engine::Component {
   void ResetElementsState();
 
  private:
-  using Icons = std::vector<Engine::Handle<MinimapElementHandler>>;
-  using Marks = std::vector<Engine::Handle<Engine::Object>>;
-
   /// How one side of the room is written in data and in the save.
   struct Side {
     GridPosition outward;
@@ -62,12 +74,12 @@ class MinimapRoom : public Engine::Component {
   Engine::Vec2 PlaceOf(GridPosition cell) const;
   void TurnOutwards(MinimapElementHandler& door) const;
   void SetConnection(std::size_t side, bool revealed);
+  void SetSecretElementsHidden(bool hidden);
 
   int roomNumber_ = 0;
   int roomFloor_ = 0;
   Engine::Vec2 roomPos_;
   Icons elements_;
-  /// Indices into `elements_`.
   std::vector<int> lockedDoorsIndex_;
   Marks leftRoomConnections_, rightRoomConnections_, topRoomConnections_, bottomRoomConnections_;
   std::vector<Engine::Handle<MinimapOverlay>> overlays_;

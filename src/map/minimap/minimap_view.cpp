@@ -55,7 +55,7 @@ void MinimapManager::Hide() {
   canvas_->SetEnabled(false);
 }
 
-void MinimapManager::GoToFloor(int floorIndex) {
+void MinimapManager::ChangeFloor(int floorIndex) {
   currentLevelPrefab_->SetLocalPosition(floorPan_.at(floorIndex));
   currentFloorIndex_ = floorIndex;
   floors_[floorIndex]->Revealed = true;
@@ -70,7 +70,7 @@ void MinimapManager::ChangeFloor(bool down) {
   for (int i = currentFloorIndex_ + step; i >= 0 && i < std::ssize(floors_); i += step) {
     if (!floors_[i]->Revealed) continue;
     if (floorPan_[i] == Vec2{}) floorPan_[i] = floors_[i]->LastRevealedRoom;
-    GoToFloor(i);
+    ChangeFloor(i);
     return;
   }
 }

@@ -47,7 +47,10 @@ void HUDMinimap::Steer() {
   const PlayerInputs& input = InputManager::Instance()->PlayerActions();
   const Engine::Vec2 looking{input.Right.Value() - input.Left.Value(),
                              input.Up.Value() - input.Down.Value()};
-  minimapScreen_->MinimapManager().Move(-looking * kKeyPan);
+  // A drag is a swipe too, whose move action would jolt the map against the finger.
+  if (Engine::Input::ActiveDevice().kind != Engine::DeviceKind::Touch) {
+    minimapScreen_->MinimapManager().Move(-looking * kKeyPan);
+  }
   if (input.LeftNavigation.WasPressed()) minimapScreen_->ChangeFloor(false);
   if (input.RightNavigation.WasPressed()) minimapScreen_->ChangeFloor(true);
   if (input.Select.WasPressed() || input.Cancel.WasPressed() || input.Start.WasPressed()) {

@@ -1,4 +1,10 @@
+#include "core/save/game_save.h"
+#include "core/scenes/shortcuts.h"
+#include "engine/input/input.h"
+#include "engine/ui/graphics/text.h"
+#include "map/level/map_controller.h"
 #include "map/minimap/minimap_manager.h"
+#include "presentation/screens/director/director.h"
 #include "support/game/game_test.h"
 
 namespace Drov {
@@ -27,6 +33,77 @@ TEST_F(Minimap, RetryPutsTheRoomsAndIconsBackAsTheyWereAtTheCheckpoint) {
   EXPECT_FALSE(second.SaveElementsState().RightConnectionRevealed);
   EXPECT_FALSE(MinimapManager::Tile(2)->IsRevealed());
 }
+
+using Engine::DeviceKind;
+using Engine::Key;
+using Engine::PadControl;
+
+class MinimapByDevice : public Testing::GameTest, public testing::WithParamInterface<DeviceKind> {
+ protected:
+  MinimapByDevice() : GameTest({.device = GetParam()}) {}
+
+  void Hold(Key key, PadControl button, int frames) {
+    for (const bool down : {true, false}) {
+      Engine::Input::Inject(GetParam() == DeviceKind::Keyboard
+                                ? Engine::RawEvent(Engine::KeyEvent{key, down})
+                                : Engine::PadButtonEvent{0, button, down});
+      session.Step(down ? frames : 1);
+    }
+  }
+
+  void LookEast() {
+    if (GetParam() != DeviceKind::Touch) return Hold(Key::RightArrow, PadControl::DPadRight, 20);
+    Do("finger down 0.7 0.5\nwait 0.05\nfinger move 0.55 0.5\nwait 0.05\nfinger up 0.55 0.5\nsettle");
+  }
+
+  void ChangeFloor(bool down) {
+    if (GetParam() == DeviceKind::Touch) return player.Choose(down ? "FloorDown" : "FloorUp");
+    Hold(down ? Key::PageDown : Key::PageUp,
+         down ? PadControl::RightBumper : PadControl::LeftBumper, 1);
+  }
+};
+
+// The level starts in the westernmost room of the middle one of its three floors.
+TEST_P(MinimapByDevice, OpensOnTheHeroPansChangesFloorAndCloses) {
+  Do("level 008");
+  while (Director::Overlay() && !HasFailure()) Do("tap");
+  MinimapManager& minimap = *Level().MinimapManager();
+  minimap.RevealAllRooms();
+
+  Do("select\nexpect /overlay \"Minimap\"");
+  EXPECT_TRUE(GameSave::CurrentGame().MinimapOpened);
+  EXPECT_EQ(minimap.CurrentFloorIndex(), 1);
+  EXPECT_NE(minimap.Self()->Find("Frame/Title/Label")->Get<Engine::Text>()->GetText(), "");
+  const Engine::Vec2 onHero = minimap.ViewPosition();
+
+  LookEast();
+  const Engine::Vec2 panned = minimap.ViewPosition();
+  EXPECT_NEAR(panned.x, onHero.x - 196, 5);
+  EXPECT_EQ(panned.y, onHero.y);
+  for (int i = 0; i < 5; ++i) LookEast();
+  const Engine::Vec2 atEdge = minimap.ViewPosition();
+  LookEast();
+  EXPECT_EQ(minimap.ViewPosition(), atEdge);
+
+  for (const auto& [down, floor] : {std::pair{false, 0}, {false, 0}, {true, 1}, {true, 2}}) {
+    ChangeFloor(down);
+    EXPECT_EQ(minimap.CurrentFloorIndex(), floor);
+    EXPECT_EQ(minimap.ViewPosition() == atEdge, floor == 1);
+  }
+
+  // Nothing of this has reached the hero or the pause menu.
+  Do("select\nexpect /overlay null\nexpect /locked false\nexpect /moves 0");
+
+  Do("select");
+  EXPECT_EQ(minimap.CurrentFloorIndex(), 1);
+  EXPECT_EQ(minimap.ViewPosition(), onHero);
+  Do(GetParam() == DeviceKind::Touch ? "cancel" : "start");
+  Do("expect /overlay null\nright\nexpect /moves 1");
+}
+
+INSTANTIATE_TEST_SUITE_P(All, MinimapByDevice,
+                         testing::Values(DeviceKind::Keyboard, DeviceKind::Touch,
+                                         DeviceKind::Controller));
 
 }  // namespace
 }  // namespace Drov
