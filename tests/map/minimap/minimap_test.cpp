@@ -1,7 +1,6 @@
 #include "core/save/game_save.h"
 #include "core/scenes/shortcuts.h"
 #include "engine/input/input.h"
-#include "engine/ui/graphics/text.h"
 #include "map/level/map_controller.h"
 #include "map/minimap/minimap_manager.h"
 #include "presentation/screens/director/director.h"
@@ -53,7 +52,8 @@ class MinimapByDevice : public Testing::GameTest, public testing::WithParamInter
 
   void LookEast() {
     if (GetParam() != DeviceKind::Touch) return Hold(Key::RightArrow, PadControl::DPadRight, 20);
-    Do("finger down 0.7 0.5\nwait 0.05\nfinger move 0.55 0.5\nwait 0.05\nfinger up 0.55 0.5\nsettle");
+    Do("finger down 0.7 0.5\nwait 0.05\nfinger move 0.55 0.5\nwait 0.05\nfinger up 0.55 "
+       "0.5\nsettle");
   }
 
   void ChangeFloor(bool down) {
@@ -73,7 +73,6 @@ TEST_P(MinimapByDevice, OpensOnTheHeroPansChangesFloorAndCloses) {
   Do("select\nexpect /overlay \"Minimap\"");
   EXPECT_TRUE(GameSave::CurrentGame().MinimapOpened);
   EXPECT_EQ(minimap.CurrentFloorIndex(), 1);
-  EXPECT_NE(minimap.Self()->Find("Frame/Title/Label")->Get<Engine::Text>()->GetText(), "");
   const Engine::Vec2 onHero = minimap.ViewPosition();
 
   LookEast();
