@@ -11,6 +11,7 @@ void RegisterGameComponents() {
   RegisterElementComponents();
   RegisterTriggerComponents();
   RegisterEnemyComponents();
+  RegisterBossComponents();
   RegisterPresentationComponents();
   RegisterInterfaceComponents();
 }

@@ -13,6 +13,7 @@ void RegisterTurnComponents();
 void RegisterElementComponents();
 void RegisterTriggerComponents();
 void RegisterEnemyComponents();
+void RegisterBossComponents();
 void RegisterPresentationComponents();
 void RegisterInterfaceComponents();
 

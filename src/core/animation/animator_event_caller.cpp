@@ -2,6 +2,7 @@
 
 #include "core/scenes/shortcuts.h"
 #include "core/settings/game_global_variables.h"
+#include "enemies/bosses/frame/boss_behaviour.h"
 #include "enemies/common/enemy_behaviour.h"
 #include "enemies/common/enemy_health_counter.h"
 #include "enemies/sentry/sentry_bot_enemy_behaviour.h"
@@ -82,6 +83,10 @@ constexpr NamedEvent<void (*)(EnemyBehaviour*)> kOtherGameEvents[] = {
     {"EnemyWokeUp",
      [](EnemyBehaviour* enemy) {
        if (auto* bot = dynamic_cast<SentryBotEnemyBehaviour*>(enemy)) bot->EnemyWokeUp();
+     }},
+    {"StartBossVunerable",
+     [](EnemyBehaviour* enemy) {
+       if (auto* boss = dynamic_cast<BossBehaviour*>(enemy)) boss->OnVulnerableReady();
      }},
     {"GainShield",
      [](EnemyBehaviour* enemy) {

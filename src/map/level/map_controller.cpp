@@ -1,7 +1,6 @@
 #include "map/level/map_controller.h"
 
 #include "core/assets/asset_bundle_manager.h"
-#include "core/pools/pool_dictionary.h"
 #include "core/save/game_save.h"
 #include "core/save/play_time_manager.h"
 #include "core/save/save_load_manager.h"
@@ -11,6 +10,7 @@
 #include "core/settings/game_global_variables.h"
 #include "core/time/game_time.h"
 #include "core/utils/level_layer_arranger.h"
+#include "enemies/bosses/frame/summoned_objects.h"
 #include "enemies/common/enemy_behaviour.h"
 #include "enemies/path/path_node.h"
 #include "enemies/roster/enemies_manager.h"
@@ -194,12 +194,7 @@ void MapController::SortLevelLayer() {
 /// Takes what a boss has put into the room off the grid, which would destroy it.
 static void ClearSummonerPools() {
   for (const PoolMap key : {PoolMap::LAND_MINE, PoolMap::TURRET, PoolMap::BOSS_SWITCH}) {
-    PoolSystem* pool = PoolDictionary::GetInstance(key);
-    if (!pool) continue;
-    for (Object* piece : pool->GetList()) {
-      if (piece) Grid().RemoveObject(piece->Get<BaseEntity>()->ObjectData());
-      pool->ReturnObjectToPool(piece);
-    }
+    DismissSummoned(key);
   }
 }
 

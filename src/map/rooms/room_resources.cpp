@@ -6,7 +6,9 @@
 #include "core/scenes/shortcuts.h"
 #include "core/settings/game_global_variables.h"
 #include "core/utils/level_layer_arranger.h"
+#include "enemies/bosses/frame/boss_behaviour.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/world.h"
 #include "map/camera/camera_controller.h"
 #include "map/level/map_controller.h"
 #include "map/rooms/room_manager.h"
@@ -65,7 +67,8 @@ void MapController::LoadAudioMap() {
 }
 
 void MapController::PlayThemeSound() {
-  if (OnWorldMap()) return;
+  const auto* boss = Engine::World::Find<BossBehaviour>();
+  if (OnWorldMap() || (boss && !boss->IsActive())) return;
   SoundManager& sound = *SoundManager::Instance();
   const SoundClip& loop = currentAudioRoom_.LoopAudio;
   const bool loopIsPlaying = loop.Sfx == sound.GetTheme();

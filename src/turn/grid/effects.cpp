@@ -87,11 +87,17 @@ void InteractionsManager::ClearEffects() {
   Engine::Scheduler::Kill(kSkullTag);
   FourWayAttackUtils::ClearGFXTiles();
   // Nothing would return these now.
-  for (const PoolMap key : {PoolMap::OMNI, PoolMap::DAMAGE_SKULL_FULL, PoolMap::DOOR_ACTIVATION,
-                            PoolMap::DAMAGE_HEART_FULL, PoolMap::DAMAGE_HEART_HALF_LEFT,
-                            PoolMap::DAMAGE_HEART_HALF_RIGHT, PoolMap::SKILL_GLOBAL_STUN,
-                            PoolMap::SKILL_REGEN_TRIGGER}) {
-    if (PoolSystem* pool = PoolDictionary::GetInstance(key)) pool->ResetPool();
+  for (const PoolMap key :
+       {PoolMap::OMNI, PoolMap::DAMAGE_SKULL_FULL, PoolMap::DOOR_ACTIVATION,
+        PoolMap::DAMAGE_HEART_FULL, PoolMap::DAMAGE_HEART_HALF_LEFT,
+        PoolMap::DAMAGE_HEART_HALF_RIGHT, PoolMap::SKILL_GLOBAL_STUN, PoolMap::SKILL_REGEN_TRIGGER,
+        PoolMap::BOSS_DAMAGE_SKULL, PoolMap::BOSS_DAMAGE_MONTY, PoolMap::BOSS_DAMAGE_MOM,
+        PoolMap::CYBERLICH_ENEMY_SPAWN_PARTICLE, PoolMap::MONTY_ENEMY_SPAWN_PARTICLE,
+        PoolMap::FIRE_GROUND_EXPLOSION}) {
+    PoolSystem* pool = PoolDictionary::GetInstance(key);
+    if (!pool) continue;
+    // Not `ResetPool`, which leaves out what a pool has grown by.
+    for (Object* gfx : pool->GetList()) pool->ReturnObjectToPool(gfx);
   }
 }
 
