@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/save/game_save.h"
+#include "enemies/bosses/frame/boss_behaviour.h"
 #include "map/level/map_controller.h"
 #include "presentation/achievements/pet_tombstones_achievement_controller.h"
 #include "turn/grid/interactions_manager.h"
@@ -38,6 +39,8 @@ void AchievementController::ForEachEvent(Visitor visit) {
   visit(MapController::OnCollectZevezi, &AchievementController::OnCollectZevezi);
   visit(InteractionsManager::OnFinishShrine, &AchievementController::OnFinishShrine);
   visit(PlayerController::OnPlayerTakeDamage, [] { playerNoDamageTaken_ = false; });
+  visit(BossBehaviour::OnBossFightStart, [] { playerNoDamageTaken_ = true; });
+  visit(BossBehaviour::OnDefeatBoss, &AchievementController::OnDefeatBoss);
   visit(FinishGameTriggerAction::OnFinishGame, &AchievementController::OnGameComplete);
   visit(PetTombstonesAchievementController::OnReadAllPetTombstones,
         [this] { SetAchievement(DrovAchievement::ReadPetTombstones); });

@@ -2,6 +2,7 @@
 
 #include "core/save/game_save.h"
 #include "core/scenes/shortcuts.h"
+#include "enemies/bosses/frame/boss_behaviour.h"
 #include "engine/platform/game_service.h"
 #include "engine/ui/controls/selectable.h"
 #include "presentation/achievements/achievement_badge.h"
@@ -10,6 +11,7 @@
 #include "support/game/event_test.h"
 #include "support/game/interface_test.h"
 #include "turn/grid/interactions_manager.h"
+#include "turn/hero/player_controller.h"
 
 namespace Drov {
 namespace {
@@ -45,6 +47,16 @@ TEST_F(AchievementsTest, EarlierProgressCountsPastAnUnfinishedLevel) {
   AchievementController().RegisterPastCompleteAchievements();
   Do(R"(expect /achievements ["DefeatBoss1", "DefeatBoss3", "FinishShrine1", "FinishShrine3", )"
      R"("FinishAllShrines", "FinishGame"])");
+}
+
+TEST_F(AchievementsTest, OnlyAHitDuringTheFightSpoilsABoss) {
+  PlayEmptyRoom();
+  BossBehaviour::OnBossFightStart.Raise();
+  PlayerController::OnPlayerTakeDamage.Raise();
+  BossBehaviour::OnDefeatBoss.Raise("004");
+  BossBehaviour::OnBossFightStart.Raise();
+  BossBehaviour::OnDefeatBoss.Raise("007");
+  Do(R"(expect /achievements ["DefeatBoss1", "DefeatBoss2", "DefeatBoss2NoDamage"])");
 }
 
 TEST_F(AchievementsTest, EveryTombstoneMustBeRead) {

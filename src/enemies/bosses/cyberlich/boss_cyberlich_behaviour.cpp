@@ -12,7 +12,10 @@ namespace {
 
 using Boss = BossCyberlichBehaviour;
 
-int Capped(int damage) { return DebugVariables::DebugFlags[DebugVariables::Flags::BOSS_CAP_HEALTH] ? std::min(damage, 1) : damage; }
+int Capped(int damage) {
+  return DebugVariables::DebugFlags[DebugVariables::Flags::BOSS_CAP_HEALTH] ? std::min(damage, 1)
+                                                                            : damage;
+}
 
 }  // namespace
 
