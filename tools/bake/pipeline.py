@@ -5,10 +5,10 @@ from concurrent.futures import ThreadPoolExecutor
 
 from .context import Context
 from .packs import write_packs
-from .steps import atlases, audio, documents, fonts, levels, texts
+from .steps import atlases, audio, documents, fonts, levels, texts, world
 
 # A step is a module whose bake(context) returns or yields entries.
-STEPS = (atlases, audio, documents, levels, texts, fonts)
+STEPS = (atlases, audio, documents, levels, world, texts, fonts)
 
 
 def run(assets, output, cache, steps=STEPS):

@@ -7,6 +7,7 @@ void RegisterGameComponents() {
   RegisterPlatformComponents();
   RegisterWidgetComponents();
   RegisterMapComponents();
+  RegisterWorldComponents();
   RegisterTurnComponents();
   RegisterElementComponents();
   RegisterTriggerComponents();

@@ -9,6 +9,7 @@ void RegisterCoreComponents();
 void RegisterPlatformComponents();
 void RegisterWidgetComponents();
 void RegisterMapComponents();
+void RegisterWorldComponents();
 void RegisterTurnComponents();
 void RegisterElementComponents();
 void RegisterTriggerComponents();

@@ -15,6 +15,10 @@
 #include "turn/hazards/turret_behaviour.h"
 #include "turn/hero/player_controller.h"
 #include "turn/skills/skills_manager.h"
+#include "core/scenes/game_manager.h"
+#include "map/world/shrine_animation.h"
+#include "map/world/world_map_properties.h"
+#include "presentation/hud/panels/hud_worldmap.h"
 
 namespace Drov {
 namespace {
@@ -109,6 +113,7 @@ constexpr NamedEvent<void (*)(const Engine::Tracked*)> kServiceEvents[] = {
     {"UpdateZeveziCounter", [](auto*) { Hud().ZeveziCounter()->UpdateCount(); }},
     {"PlayMainMenuTheme", [](auto*) { SoundManager::Instance()->PlayMainMenuTheme(); }},
     {"PlayCurrentTheme", [](auto*) { SoundManager::Instance()->PlayCurrentTheme(); }},
+    {"PlayWorldmapTheme", [](auto*) { GameManager::Instance()->WorldMap()->PlayWorldMapTheme(true); }},
     {"ShowHUD", [](auto* owner) { Hud().ShowHUD(owner); }},
     {"HideHUD", [](auto*) { Hud().HideHUD(); }},
     {"LockInput", [](auto* owner) { InputLocker::LockInputWithPriority(owner, true); }},
@@ -166,6 +171,9 @@ void AddServiceEvents(Events& events) {
   for (const auto& event : kServiceEvents) {
     events.Action(event.name, [call = event.call](Caller& caller) { call(caller.Owner()); });
   }
+  events.Action("FinishShrineUnlock", [](Caller& caller) {
+    Hud().WorldmapController()->FinishShrineUnlock(*caller.Self()->Get<ShrineAnimation>());
+  });
   events.Action<std::string>("LoadSceneSingle",
                              [](Caller&, const std::string& name) { Engine::Scenes::Load(name); });
   events.Action<std::string>("LoadSceneAdditive", [](Caller&, const std::string& name) {

@@ -17,6 +17,7 @@
 #include "presentation/screens/director/director.h"
 #include "presentation/sound/sound_manager.h"
 #include "presentation/text/localization_manager.h"
+#include "map/world/world_map_properties.h"
 
 namespace Drov {
 
@@ -41,7 +42,6 @@ void GameManager::Describe(Engine::Fields<GameManager>& fields) {
 
 void GameManager::Awake() {
   Singleton::Awake();
-  isWorldMap_ = false;
   GameTime::SetTimeScale(timeScale_);
   FindOrMakeStageController();
   MakeLocalization();
@@ -56,6 +56,9 @@ void GameManager::Awake() {
     effects->UseProfile(Engine::Screen::QualityLevel());
   }
 
+  worldMap_ = World::Find<WorldMapProperties>();
+  isWorldMap_ = worldMap_.Get() != nullptr;
+  if (worldMap_) worldMap_->Setup();
   levelManager_ = levelManagerTemplate_.Instantiate(Self())->Get<Drov::LevelManager>();
 }
 
@@ -79,6 +82,7 @@ void GameManager::MakeLocalization() {
       localization_;
 }
 
+WorldMapProperties* GameManager::WorldMap() const { return worldMap_; }
 GameCompletion* GameManager::GameCompletion() const { return gameCompletion_; }
 StageController* GameManager::StageController() const { return stageController_; }
 Engine::Camera* GameManager::MainCamera() const { return mainCamera_; }

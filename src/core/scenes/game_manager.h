@@ -15,6 +15,10 @@ class GameCompletion;
 class LocalizationLanguage;
 class StageController;
 
+inline namespace Map {
+class WorldMapProperties;
+}
+
 /// The root of a world-map or level scene. It stands first in its scene and runs the start-up.
 class GameManager : public Singleton<GameManager> {
  public:
@@ -25,6 +29,8 @@ class GameManager : public Singleton<GameManager> {
   void OnDisable() override;
 
   bool IsWorldMap() const { return isWorldMap_; }
+  /// Null in a level.
+  WorldMapProperties* WorldMap() const;
   bool DrawDebug() const { return drawDebug_; }
   void SetDrawDebug(bool draw) { drawDebug_ = draw; }
   Engine::Color DisabledMissionColor() const { return disabledMissionColor_; }
@@ -67,6 +73,7 @@ class GameManager : public Singleton<GameManager> {
 
   Engine::Handle<Drov::StageController> stageController_;
   Engine::Handle<Drov::LevelManager> levelManager_;
+  Engine::Handle<WorldMapProperties> worldMap_;
   bool isWorldMap_ = false;
   bool interactingWithTrigger_ = false;
   std::shared_ptr<AchievementController> achievementController_;

@@ -169,6 +169,7 @@ void MapController::FinishMapLoading() {
   if (!PlayTimeManager::Instance()) Object::Create("Playtime")->Add<PlayTimeManager>();
   hackManager_->RefreshHacks();
 
+  Hud().Setup();
   loadFinish_.Stop();
   loadFinish_ = StartRoutine(OnLoadFinishCoroutine());
 }

@@ -124,8 +124,8 @@ class MapController : public Singleton<MapController> {
   void RemoveBlockTile(int x, int y);
   /// The hero takes over the record of `entity`, which may be null.
   void SpawnPlayer(const Engine::Template& hero, GridPosition pos, BaseEntity* entity);
-  /// On the world map: the node of the level played last.
-  GridPosition LastBlipPosition() const { return lastBlipPosition_; }
+  /// On the world map: the node of the level played last, if it has one.
+  std::optional<GridPosition> LastBlipPosition() const { return lastBlipPosition_; }
 
   // The path grid (rooms/path_grid.cpp)
 
@@ -285,7 +285,7 @@ class MapController : public Singleton<MapController> {
   bool currentMapIsShrine_ = false;
   bool startWithSword_ = true;
   std::unique_ptr<MissionsMenu> missionMenu_;
-  GridPosition lastBlipPosition_;
+  std::optional<GridPosition> lastBlipPosition_;
 
   // The run
   bool alreadyLoaded_ = false;

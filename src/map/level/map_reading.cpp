@@ -14,6 +14,7 @@
 #include "map/missions/missions_menu.h"
 #include "presentation/screens/transitions/fading_screen.h"
 #include "turn/grid/interactions_manager.h"
+#include "presentation/hud/hud_controller.h"
 
 namespace Drov::inline Map {
 namespace {
@@ -87,6 +88,7 @@ void MapController::InitialLoadMap() {
     FadingScreen::Instance()->SetScreenAlpha(1);
     LoadProgress(save);
     EnterStage(save);
+    Hud().SetupStage();
   }
   Grid().ItemManager().Assemble(save.Elements);
   Globals::lastMap = currentMap_;
@@ -172,7 +174,7 @@ void MapController::UpdateMissions() {
   MissionsManager& missions = MissionsManager::Instance();
   missions.TotalElements = totalElementsMission_;
   missions.TotalEnemies = totalEnemiesMission_;
-  if (!missionMenu_) return;
+  if (!missionMenu_ || currentMapIsShrine_) return;
 
   missions.MaxTime = missionMenu_->MaxTime();
   missions.MaxMoves = missionMenu_->MaxMoves();

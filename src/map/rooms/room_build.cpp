@@ -21,6 +21,8 @@
 #include "turn/hazards/turret_behaviour.h"
 #include "turn/hero/player_controller.h"
 #include "turn/hero/starting_hero_spawner.h"
+#include "map/world/level_blip.h"
+#include "map/world/level_blocker.h"
 
 namespace Drov::inline Map {
 namespace {
@@ -192,8 +194,12 @@ bool MapController::RegisterElement(const ObjectRecord& record) {
     return false;
   } else if (CheckType::IsHeroType(code) && properties.turn_right) {
     ComponentOf<StartingHeroSpawner>(*record)->SetSpawnDirection(GridPosition::right);
-  } else if (CheckType::IsLevelBlipType(code) && properties.id == GameSave::CurrentGame().Map) {
-    lastBlipPosition_ = record->position;
+  } else if (auto* node = ComponentOf<LevelBlip>(*record)) {
+    node->LevelMap = properties.id.value_or("");
+    node->ZeveziCost = AsNumber(properties.value).value_or(0);
+    if (properties.id == GameSave::CurrentGame().Map) lastBlipPosition_ = record->position;
+  } else if (auto* blocker = ComponentOf<LevelBlocker>(*record)) {
+    blocker->LevelMap = properties.id.value_or("");
   }
   return true;
 }

@@ -7,6 +7,8 @@
 #include "presentation/input/input_manager.h"
 #include "presentation/screens/director/director.h"
 #include "turn/hero/player_controller.h"
+#include "presentation/hud/panels/hud_player_info.h"
+#include "presentation/hud/panels/hud_worldmap.h"
 
 namespace Drov::inline HUD {
 
@@ -15,6 +17,9 @@ void HUDController::Describe(Engine::Fields<HUDController>& fields) {
       .Add("bossHealthController", &HUDController::bossHealthController_)
       .Add("itemsController", &HUDController::itemsController_)
       .Add("tipsController", &HUDController::tipsController_)
+      .Add("HUDWorldmap", &HUDController::worldmap_)
+      .Add("HUDStage", &HUDController::stage_)
+      .Add("HUDPlayerInfo", &HUDController::playerInfo_)
       .Add("HUDZeveziCounter", &HUDController::zeveziCounter_)
       .Add("HUDSkills", &HUDController::skills_)
       .Add("HUDTransform", &HUDController::hudTransform_)
@@ -39,6 +44,23 @@ HUDHealth* HUDController::HealthController() const { return healthController_; }
 Engine::Object* HUDController::BossHealthControllerTransform() const {
   return bossHealthController_->Self();
 }
+
+HUDWorldmap* HUDController::WorldmapController() const { return worldmap_; }
+HUDStage* HUDController::StageController() const { return stage_; }
+
+void HUDController::Setup() {
+  if (worldmap_) worldmap_->Setup();
+}
+
+void HUDController::SetupStage() {
+  if (stage_) stage_->Setup();
+}
+
+void HUDController::SetShrineButtonInteractable(bool active, HUDTextMap textMap) {
+  worldmap_->SetShrineButtonInteractable(active, textMap);
+}
+
+void HUDController::DisableShrineButton() { worldmap_->DisableShrineButton(); }
 
 void HUDController::OpenPause() {
   if (!InputLocker::Locked() && !Director::Overlay()) Director::ShowOverlay(DirectorMap::PAUSE);

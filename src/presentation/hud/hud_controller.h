@@ -13,7 +13,10 @@ namespace Drov::inline HUD {
 class HUDHealth;
 class HUDHealthDynamic;
 class HUDItems;
+class HUDPlayerInfoSidebar;
 class HUDSkills;
+class HUDStage;
+class HUDWorldmap;
 
 /// The one door through which the game reaches the HUD. It also opens the pause menu.
 class HUDController : public Singleton<HUDController> {
@@ -28,6 +31,14 @@ class HUDController : public Singleton<HUDController> {
   HUDZeveziCounter* ZeveziCounter() const { return zeveziCounter_; }
   HUDHealth* HealthController() const;
   Engine::Object* BossHealthControllerTransform() const;
+
+  /// Each is null in a scene that lacks it.
+  HUDWorldmap* WorldmapController() const;
+  HUDStage* StageController() const;
+
+  /// For the level controller: sets up the world map's nodes, and the pause menu's stage page.
+  void Setup();
+  void SetupStage();
 
   /// Does nothing while input is locked or an overlay shows.
   static void OpenPause();
@@ -88,11 +99,19 @@ class HUDController : public Singleton<HUDController> {
   void HideDoorTips() { tipsController_->HideDoorTips(); }
   void HidePlayTip() { tipsController_->HidePlayTip(); }
 
+  // The button of the world map's shrine sidebar
+
+  void SetShrineButtonInteractable(bool active, HUDTextMap textMap);
+  void DisableShrineButton();
+
  private:
   Engine::Handle<HUDHealth> healthController_;
   Engine::Handle<HUDHealthDynamic> bossHealthController_;
   Engine::Handle<HUDItems> itemsController_;
   Engine::Handle<HUDTips> tipsController_;
+  Engine::Handle<HUDWorldmap> worldmap_;
+  Engine::Handle<HUDStage> stage_;
+  Engine::Handle<HUDPlayerInfoSidebar> playerInfo_;
   Engine::Handle<HUDZeveziCounter> zeveziCounter_;
   Engine::Handle<HUDSkills> skills_;
   Engine::Handle<Engine::Object> hudTransform_;

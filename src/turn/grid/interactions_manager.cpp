@@ -96,16 +96,20 @@ ObjectRecord InteractionsManager::SpawnFromPool(PoolMap pool, std::string_view c
 }
 
 void InteractionsManager::RemoveObject(ObjectRecord obj) {
+  const auto removeFrom = [&](GridPosition at) {
+    RecordList& cell = objectProperties_[at.x][at.y];
+    const auto found = std::ranges::find(cell, obj);
+    if (found == cell.end()) return false;
+    cell.erase(found);
+    SetWalkable(at, std::ranges::none_of(
+                        cell, [](const ObjectRecord& other) { return IsActiveObstacle(*other); }));
+    return true;
+  };
+  // A record is nearly always listed where it says it is, which spares the world map a search.
+  if (obj && MapController::IsInsideRoom(obj->position) && removeFrom(obj->position)) return;
   for (int x = 0; x < std::ssize(objectProperties_); ++x) {
     for (int y = 0; y < std::ssize(objectProperties_[x]); ++y) {
-      RecordList& cell = objectProperties_[x][y];
-      const auto found = std::ranges::find(cell, obj);
-      if (found == cell.end()) continue;
-      cell.erase(found);
-      SetWalkable({x, y}, std::ranges::none_of(cell, [](const ObjectRecord& other) {
-                    return IsActiveObstacle(*other);
-                  }));
-      return;
+      if (removeFrom({x, y})) return;
     }
   }
 }

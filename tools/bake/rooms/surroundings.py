@@ -17,8 +17,8 @@ _JITTER = 0.3
 def ground(theme):
     tile = theme.ground
     width, height = tile.right - tile.left, tile.top - tile.bottom
-    for y in _steps(VIEW.bottom, VIEW.top, height, ROOM.bottom):
-        for x in _steps(VIEW.left, VIEW.right, width, ROOM.left):
+    for y in steps(VIEW.bottom, VIEW.top, height, ROOM.bottom):
+        for x in steps(VIEW.left, VIEW.right, width, ROOM.left):
             if max(ROOM.distance_to(x, y), ROOM.distance_to(x + width, y + height)) > 0:
                 yield Stamp(tile, x - tile.left, y - tile.bottom)
 
@@ -40,7 +40,7 @@ def scenery(room, theme, random, landmarks):
              *map(_path_box, room.doors)]
     flat, standing = [], list(landmarks)
     for rule in theme.scenery:
-        for stamp in _candidates(rule, random):
+        for stamp in candidates(rule, random, VIEW.grown(1), ROOM.distance_to):
             box = stamp.box()
             body = box.grown(-min(_TUCK, (box.top - box.bottom) / 4))
             if box.overlaps(VIEW) and not any(body.overlaps(other) for other in clear):
@@ -50,16 +50,15 @@ def scenery(room, theme, random, landmarks):
     return flat + sorted(standing, key=lambda stamp: -stamp.y)
 
 
-def _candidates(rule, random):
+def candidates(rule, random, area, distance):
     """A honeycomb of points, shaken so that no rows show."""
-    area = VIEW.grown(1)
     origin_x, origin_y = random.uniform(0, rule.spacing), random.uniform(0, rule.spacing)
-    for row, y in enumerate(_steps(area.bottom - 1, area.top, rule.spacing * 0.6, origin_y)):
-        for x in _steps(area.left, area.right, rule.spacing, origin_x + row * rule.spacing / 2):
+    for row, y in enumerate(steps(area.bottom - 1, area.top, rule.spacing * 0.6, origin_y)):
+        for x in steps(area.left, area.right, rule.spacing, origin_x + row * rule.spacing / 2):
             point = [value + random.uniform(-_JITTER, _JITTER) * rule.spacing * squash
                      for value, squash in ((x, 1), (y, 0.6))]
             nearest, furthest = rule.distance
-            if nearest <= ROOM.distance_to(*point) <= furthest and random.random() < rule.chance:
+            if nearest <= distance(*point) <= furthest and random.random() < rule.chance:
                 yield Stamp(rule.sprites.pick(random), *point, random.uniform(*rule.scale))
 
 
@@ -68,7 +67,7 @@ def _path_box(door):
     return Box(min(x0, x1), min(y0, y1), max(x0, x1), max(y0, y1)).grown(_PATH_WIDTH / 2)
 
 
-def _steps(low, high, step, origin):
+def steps(low, high, step, origin):
     """The starts of the steps, counted from `origin`, that cover low to high."""
     first, last = math.floor((low - origin) / step), math.ceil((high - origin) / step)
     return [origin + index * step for index in range(first, last)]

@@ -39,6 +39,10 @@ def bake(context):
         yield Entry("other", f"{DYNAMIC_ROOT}maps/{code}.json", encode_json(tiled.value))
         if "missions" in level:
             yield template_entry(f"rooms/{code}/Missions", _missions(level["missions"]))
+        elif tiled.get("properties", {}).object().get("shrine") == "true":
+            # It has no goals, but a node without this template has no sidebar.
+            yield template_entry(f"rooms/{code}/Missions",
+                                 encode_json({"components": {"MissionsMenu": {}}}))
         if "theme" in level:
             yield from _bake_rooms(context, code, level, tiled, theme_named, conversations)
 

@@ -9,6 +9,8 @@
 #include "presentation/screens/director/director.h"
 #include "presentation/text/localization_language.h"
 #include "replay/driver/level_state.h"
+#include "core/scenes/scene_field.h"
+#include "core/settings/game_global_variables.h"
 
 namespace Replay {
 
@@ -33,7 +35,9 @@ Json GameState() {
   const GameManager* root = GameManager::Instance();
   Json state;
   state["frame"] = Engine::Time::Frame();
-  state["scene"] = Engine::Scenes::ActiveName();
+  // The world map joins the intro's scene, and outlasts the intro.
+  const bool onWorldMap = root && root->IsWorldMap() && !GameGlobalVariables::playingIntroAnim;
+  state["scene"] = onWorldMap ? SceneMap::WORLD_MAP : Engine::Scenes::ActiveName();
   state["map"] = nullptr;
   state["room"] = nullptr;
   state["overlay"] = Director::Overlay() ? Json(Director::Overlay()->Name()) : Json();

@@ -16,6 +16,7 @@
 #include "replay/driver/game_state.h"
 #include "turn/cycle/turn_manager.h"
 #include "turn/hero/player_controller.h"
+#include "presentation/hud/panels/hud_sidebar.h"
 
 namespace Replay {
 namespace {
@@ -45,13 +46,22 @@ bool HeroIsFree() {
          !GameGlobalVariables::onVictory;
 }
 
-/// A game scene without a level: nothing more will happen in it.
-bool SceneIsEmpty() { return GameManager::Instance() && !MapController::Instance(); }
+/// An open sidebar waits for a tap, though it may hold the input lock.
+bool AnySidebar(bool (HUDSidebar::*test)() const) {
+  return std::ranges::any_of(Engine::World::FindAll<HUDSidebar>(), std::mem_fn(test));
+}
+
+/// A sidebar's button stays on offer while the hero sets out and while the panel slides.
+bool WorldMapWaits() {
+  if (TurnManager::Instance()->IsTurnRunning() || AnySidebar(&HUDSidebar::IsSliding)) return false;
+  return HeroIsFree() || ScreenOffersSomething() || AnySidebar(&HUDSidebar::IsShowing);
+}
 
 }  // namespace
 
 bool WaitsForPlayer() {
-  return !SomethingIsUnderWay() && (HeroIsFree() || ScreenOffersSomething() || SceneIsEmpty());
+  if (SomethingIsUnderWay()) return false;
+  return OnWorldMap() && !Director::Overlay() ? WorldMapWaits() : HeroIsFree() || ScreenOffersSomething();
 }
 
 std::string LockHolders() {

@@ -19,6 +19,7 @@ class OnAreaHandler : public Engine::Component {
   void ExitCollider(int id);
 
  protected:
+  bool InverseBehaviour() const { return inverseBehaviour_; }
   virtual void OnEnterBehaviour() = 0;
   virtual void OnExitBehaviour() = 0;
 
