@@ -14,6 +14,7 @@
 #include "map/camera/camera_controller.h"
 #include "map/level/map_controller.h"
 #include "map/world/world_map_properties.h"
+#include "presentation/platform/platform_manager.h"
 #include "presentation/hud/hud_controller.h"
 #include "presentation/input/input_locker.h"
 #include "presentation/input/input_manager.h"
@@ -53,6 +54,7 @@ void IntroAnimationHandler::OnEnable() {
 }
 
 void IntroAnimationHandler::OnDisable() {
+  Globals::playingIntroAnim = false;  // Also when another scene cuts it short.
   MapController::OnLoadFinish.Unsubscribe(this);
   MapController::OnPlayerSpawn.Unsubscribe(this);
   InputManager::OnCompleteTouch.Unsubscribe(this);
@@ -120,6 +122,7 @@ void IntroAnimationHandler::OnAnimationEnd() {
   InputLocker::UnlockInput(this);
   Self()->SetActive(false);
   if (camera_) camera_->Self()->SetActive(false);
+  PlatformManager::AuthenticateGameCenter();
   OnIntroAnimationComplete.Raise();
 }
 

@@ -167,9 +167,9 @@ void MapController::FinishMapLoading() {
   const auto arrangers = Engine::World::FindAll<LevelLayerArranger>();
   levelLayerArrangers_.assign(arrangers.begin(), arrangers.end());
   if (!PlayTimeManager::Instance()) Object::Create("Playtime")->Add<PlayTimeManager>();
+  Hud().Setup();
   hackManager_->RefreshHacks();
 
-  Hud().Setup();
   loadFinish_.Stop();
   loadFinish_ = StartRoutine(OnLoadFinishCoroutine());
 }

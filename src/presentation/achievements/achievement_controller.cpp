@@ -4,6 +4,7 @@
 
 #include "core/save/game_save.h"
 #include "enemies/bosses/frame/boss_behaviour.h"
+#include "core/startup/intro_animation_handler.h"
 #include "map/level/map_controller.h"
 #include "presentation/achievements/pet_tombstones_achievement_controller.h"
 #include "turn/grid/interactions_manager.h"
@@ -44,6 +45,8 @@ void AchievementController::ForEachEvent(Visitor visit) {
   visit(FinishGameTriggerAction::OnFinishGame, &AchievementController::OnGameComplete);
   visit(PetTombstonesAchievementController::OnReadAllPetTombstones,
         [this] { SetAchievement(DrovAchievement::ReadPetTombstones); });
+  visit(IntroAnimationHandler::OnIntroAnimationComplete,
+        &AchievementController::RegisterPastCompleteAchievements);
 }
 
 void AchievementController::Register() {

@@ -7,6 +7,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/graphics/text.h"
 #include "map/level/map_controller.h"
+#include "map/world/level_blip.h"
 #include "presentation/developer/debug_variables.h"
 #include "presentation/hud/hud_controller.h"
 #include "presentation/input/input_locker.h"
@@ -73,7 +74,12 @@ void HackManager::SetPowers(bool active) {
   ColourLabel(kReturnDamageHack);
 }
 
-void HackManager::UpdateLevelBlockers(bool) {}
+void HackManager::UpdateLevelBlockers(bool active) {
+  // Nodes out of view may be switched off.
+  for (auto* node : Engine::World::FindAll<LevelBlip>(Engine::Include::Inactive)) {
+    node->SetBlockerActive(active);
+  }
+}
 
 void HackManager::HandlePassiveSkills() {
   if (!Hero() || InputLocker::Locked()) return;

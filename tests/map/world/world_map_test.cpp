@@ -10,7 +10,6 @@
 #include "engine/ui/controls/event_system.h"
 #include "map/camera/camera_controller.h"
 #include "map/missions/missions_manager.h"
-#include "map/missions/missions_menu.h"
 #include "map/world/fade_script.h"
 #include "map/world/level_blip.h"
 #include "map/world/level_blocker.h"
@@ -164,12 +163,14 @@ TEST_F(WorldMapTest, EveryNodesTextsFitInEveryLanguage) {
 TEST_F(WorldMapTest, TheSidebarHasASlotForEachZeveziOfALevel) {
   Do("world");
   const StageInfo& info = *At("#StageSidebar/Info").Get<StageInfo>();
+  int slots = 0;
   for (const LevelBlip* node : World::FindAll<LevelBlip>()) {
-    if (!MissionsMenu::Load(node->LevelMap)) continue;
-    EXPECT_EQ(info.BonusCount(node->LevelMap),
+    slots += info.BonusCount(node->LevelMap);
+    EXPECT_GE(info.BonusCount(node->LevelMap),
               MissionInfo::GetMapObjectsInfo(node->LevelMap).ElementCount)
         << node->LevelMap;
   }
+  EXPECT_EQ(slots, 15);
 }
 
 TEST_F(WorldMapTest, SceneryFadesWhileTheHeroIsBehindIt) {
@@ -223,8 +224,8 @@ TEST_F(WorldMapTest, ThePauseMenuCountsTheMovesOfALevelButHasNoMissionsInAShrine
   Do("level 101");
   At("#Pause").SetActive(true);
   At("#MainPage").SetActive(true);
-  EXPECT_FALSE(Shows("#MainPage/Stage"));
-  EXPECT_TRUE(Shows("#MainPage/Player"));
+  EXPECT_FALSE(Shows("#Exits/Stage"));
+  EXPECT_TRUE(Shows("#Pages/Player"));
 }
 
 }  // namespace

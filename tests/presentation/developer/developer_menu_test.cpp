@@ -40,6 +40,10 @@ class DeveloperMenuTest : protected DeveloperFolder, public Testing::InterfaceTe
   }
 };
 
+TEST_F(DeveloperMenuTest, BlockersSwitchedOffStayAwayFromTheWorldMap) {
+  Do("choose Blockers\nleft\nstart\nworld\nright up right\nexpect /hero/x 29");
+}
+
 TEST_F(DeveloperMenuTest, PowersGiveSixSkillsUntilTheyAreSwitchedOff) {
   SkillsManager& skills = *SkillsManager::Instance();
   Do("choose Powers\nright\nstart");

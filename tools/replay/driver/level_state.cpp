@@ -15,6 +15,7 @@
 #include "turn/hero/player_controller.h"
 #include "turn/skills/skills_manager.h"
 #include "turn/switches/simple_switch_behaviour.h"
+#include "core/save/game_save.h"
 
 namespace Replay {
 namespace {
@@ -111,7 +112,9 @@ Json StatesOf(const RecordList& registry) {
 
 Json OwnedSkills() {
   Json::Array names;
-  for (const int skill : SkillsManager::Instance()->GetSkills()) {
+  // The hero of the world map carries no sword, and so is handed none of the saved skills.
+  const std::vector<int>& saved = GameSave::CurrentGame().Skills;
+  for (const int skill : OnWorldMap() ? saved : SkillsManager::Instance()->GetSkills()) {
     names.emplace_back(Engine::EnumName(static_cast<SkillMap>(skill)));
   }
   return names;
