@@ -1,5 +1,6 @@
 #include "core/animation/animator_event_caller.h"
 
+#include "core/scenes/game_manager.h"
 #include "core/scenes/shortcuts.h"
 #include "core/settings/game_global_variables.h"
 #include "enemies/bosses/frame/boss_behaviour.h"
@@ -8,17 +9,16 @@
 #include "enemies/sentry/sentry_bot_enemy_behaviour.h"
 #include "engine/scene/scenes.h"
 #include "map/camera/letterbox_manager.h"
+#include "map/world/shrine_animation.h"
+#include "map/world/world_map_properties.h"
 #include "presentation/hud/hud_controller.h"
 #include "presentation/hud/hud_zevezi_counter.h"
+#include "presentation/hud/panels/hud_worldmap.h"
 #include "presentation/input/input_locker.h"
 #include "presentation/sound/sound_manager.h"
 #include "turn/hazards/turret_behaviour.h"
 #include "turn/hero/player_controller.h"
 #include "turn/skills/skills_manager.h"
-#include "core/scenes/game_manager.h"
-#include "map/world/shrine_animation.h"
-#include "map/world/world_map_properties.h"
-#include "presentation/hud/panels/hud_worldmap.h"
 
 namespace Drov {
 namespace {
@@ -113,7 +113,8 @@ constexpr NamedEvent<void (*)(const Engine::Tracked*)> kServiceEvents[] = {
     {"UpdateZeveziCounter", [](auto*) { Hud().ZeveziCounter()->UpdateCount(); }},
     {"PlayMainMenuTheme", [](auto*) { SoundManager::Instance()->PlayMainMenuTheme(); }},
     {"PlayCurrentTheme", [](auto*) { SoundManager::Instance()->PlayCurrentTheme(); }},
-    {"PlayWorldmapTheme", [](auto*) { GameManager::Instance()->WorldMap()->PlayWorldMapTheme(true); }},
+    {"PlayWorldmapTheme",
+     [](auto*) { GameManager::Instance()->WorldMap()->PlayWorldMapTheme(true); }},
     {"ShowHUD", [](auto* owner) { Hud().ShowHUD(owner); }},
     {"HideHUD", [](auto*) { Hud().HideHUD(); }},
     {"LockInput", [](auto* owner) { InputLocker::LockInputWithPriority(owner, true); }},

@@ -13,11 +13,11 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/storage/settings.h"
+#include "map/world/world_map_properties.h"
 #include "presentation/achievements/achievement_controller.h"
 #include "presentation/screens/director/director.h"
 #include "presentation/sound/sound_manager.h"
 #include "presentation/text/localization_manager.h"
-#include "map/world/world_map_properties.h"
 
 namespace Drov {
 

@@ -14,10 +14,10 @@
 #include "map/camera/camera_controller.h"
 #include "map/level/map_controller.h"
 #include "map/world/world_map_properties.h"
-#include "presentation/platform/platform_manager.h"
 #include "presentation/hud/hud_controller.h"
 #include "presentation/input/input_locker.h"
 #include "presentation/input/input_manager.h"
+#include "presentation/platform/platform_manager.h"
 
 namespace Drov {
 namespace {

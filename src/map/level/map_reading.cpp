@@ -12,9 +12,9 @@
 #include "map/minimap/minimap_manager.h"
 #include "map/missions/missions_manager.h"
 #include "map/missions/missions_menu.h"
+#include "presentation/hud/hud_controller.h"
 #include "presentation/screens/transitions/fading_screen.h"
 #include "turn/grid/interactions_manager.h"
-#include "presentation/hud/hud_controller.h"
 
 namespace Drov::inline Map {
 namespace {

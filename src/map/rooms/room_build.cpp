@@ -12,6 +12,8 @@
 #include "map/level/map_controller.h"
 #include "map/level/map_properties.h"
 #include "map/minimap/minimap_manager.h"
+#include "map/world/level_blip.h"
+#include "map/world/level_blocker.h"
 #include "turn/blocks/block_breakable.h"
 #include "turn/blocks/block_movable.h"
 #include "turn/collectibles/collectible_behaviour.h"
@@ -21,8 +23,6 @@
 #include "turn/hazards/turret_behaviour.h"
 #include "turn/hero/player_controller.h"
 #include "turn/hero/starting_hero_spawner.h"
-#include "map/world/level_blip.h"
-#include "map/world/level_blocker.h"
 
 namespace Drov::inline Map {
 namespace {

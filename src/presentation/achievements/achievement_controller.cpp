@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "core/save/game_save.h"
-#include "enemies/bosses/frame/boss_behaviour.h"
 #include "core/startup/intro_animation_handler.h"
+#include "enemies/bosses/frame/boss_behaviour.h"
 #include "map/level/map_controller.h"
 #include "presentation/achievements/pet_tombstones_achievement_controller.h"
 #include "turn/grid/interactions_manager.h"

@@ -3,12 +3,12 @@
 #include "presentation/hud/hud_health.h"
 #include "presentation/hud/hud_items.h"
 #include "presentation/hud/hud_skills.h"
+#include "presentation/hud/panels/hud_player_info.h"
+#include "presentation/hud/panels/hud_worldmap.h"
 #include "presentation/input/input_locker.h"
 #include "presentation/input/input_manager.h"
 #include "presentation/screens/director/director.h"
 #include "turn/hero/player_controller.h"
-#include "presentation/hud/panels/hud_player_info.h"
-#include "presentation/hud/panels/hud_worldmap.h"
 
 namespace Drov::inline HUD {
 

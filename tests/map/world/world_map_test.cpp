@@ -184,13 +184,17 @@ TEST_F(WorldMapTest, SceneryFadesWhileTheHeroIsBehindIt) {
 
 TEST_F(WorldMapTest, OnlyWhatIsInViewIsAnimated) {
   const auto animated = [](const char* place, const char* path) {
-    return World::FindNamed(place)->Find(path)->Get<Zor::Culling::ZorCullableMonobehaviour>()->Enabled();
+    return World::FindNamed(place)
+        ->Find(path)
+        ->Get<Zor::Culling::ZorCullableMonobehaviour>()
+        ->Enabled();
   };
   Return("101", 0);
   EXPECT_FLOAT_EQ(View().OrthographicSize(), 5.75f);
   EXPECT_TRUE(animated("Place101", "Shrine/Gem/Hover"));
   EXPECT_FALSE(animated("Place107", "Shrine/Gem/Hover"));
-  EXPECT_FALSE(NodeOf("010").Self()->GetInChildren<Zor::Culling::ZorCullableMonobehaviour>()->Enabled());
+  EXPECT_FALSE(
+      NodeOf("010").Self()->GetInChildren<Zor::Culling::ZorCullableMonobehaviour>()->Enabled());
   Do("right up right\nwait 1");
   EXPECT_FALSE(animated("Place101", "Shrine/Gem/Hover"));
 }

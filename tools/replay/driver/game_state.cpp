@@ -2,6 +2,8 @@
 
 #include "core/scenes/game_completion.h"
 #include "core/scenes/game_manager.h"
+#include "core/scenes/scene_field.h"
+#include "core/settings/game_global_variables.h"
 #include "engine/scene/scenes.h"
 #include "map/level/map_controller.h"
 #include "presentation/achievements/mobile_service_achievement.h"
@@ -9,8 +11,6 @@
 #include "presentation/screens/director/director.h"
 #include "presentation/text/localization_language.h"
 #include "replay/driver/level_state.h"
-#include "core/scenes/scene_field.h"
-#include "core/settings/game_global_variables.h"
 
 namespace Replay {
 

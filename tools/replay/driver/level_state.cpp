@@ -1,5 +1,6 @@
 #include "replay/driver/level_state.h"
 
+#include "core/save/game_save.h"
 #include "core/scenes/shortcuts.h"
 #include "core/tiled/elements.h"
 #include "enemies/common/enemy_behaviour.h"
@@ -15,7 +16,6 @@
 #include "turn/hero/player_controller.h"
 #include "turn/skills/skills_manager.h"
 #include "turn/switches/simple_switch_behaviour.h"
-#include "core/save/game_save.h"
 
 namespace Replay {
 namespace {

@@ -11,12 +11,12 @@
 #include "engine/ui/controls/event_system.h"
 #include "engine/ui/controls/selectable.h"
 #include "map/level/map_controller.h"
+#include "presentation/hud/panels/hud_sidebar.h"
 #include "presentation/input/input_locker.h"
 #include "presentation/screens/director/director.h"
 #include "replay/driver/game_state.h"
 #include "turn/cycle/turn_manager.h"
 #include "turn/hero/player_controller.h"
-#include "presentation/hud/panels/hud_sidebar.h"
 
 namespace Replay {
 namespace {
@@ -61,7 +61,8 @@ bool WorldMapWaits() {
 
 bool WaitsForPlayer() {
   if (SomethingIsUnderWay()) return false;
-  return OnWorldMap() && !Director::Overlay() ? WorldMapWaits() : HeroIsFree() || ScreenOffersSomething();
+  return OnWorldMap() && !Director::Overlay() ? WorldMapWaits()
+                                              : HeroIsFree() || ScreenOffersSomething();
 }
 
 std::string LockHolders() {

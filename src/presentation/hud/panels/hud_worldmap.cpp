@@ -1,8 +1,8 @@
 #include "presentation/hud/panels/hud_worldmap.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
+
+#include <fmt/format.h>
 
 #include "core/scenes/shortcuts.h"
 #include "engine/scene/world.h"

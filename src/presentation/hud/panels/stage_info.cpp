@@ -1,8 +1,8 @@
 #include "presentation/hud/panels/stage_info.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
+
+#include <fmt/format.h>
 
 #include "core/save/game_save.h"
 #include "core/scenes/game_manager.h"
