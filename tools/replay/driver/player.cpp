@@ -69,10 +69,39 @@ std::string_view FirstMove(const Selectable* from, const Selectable* to) {
   return "";
 }
 
+constexpr std::pair<std::string_view, DeviceStyle> kPadStyles[] = {
+    {"xbox", DeviceStyle::XboxOne},
+    {"playstation", DeviceStyle::PlayStation4},
+    {"other", DeviceStyle::NintendoSwitch},
+    {"unknown", DeviceStyle::Unknown},
+};
+
 }  // namespace
 
 Player::Player(Session& session, DeviceKind device) : session_(session), device_(device) {
-  if (device == DeviceKind::Controller) Input::Inject(PadAttachEvent{0, DeviceStyle::XboxOne});
+  if (device == DeviceKind::Controller) {
+    Input::Inject(PadAttachEvent{0, DeviceStyle::XboxOne});
+    pads_.push_back(0);
+  }
+}
+
+void Player::Plug(std::string_view style) {
+  const auto found =
+      std::ranges::find(kPadStyles, style, &std::pair<std::string_view, DeviceStyle>::first);
+  if (found == std::end(kPadStyles)) {
+    throw BadScript(fmt::format("there is no style of controller \"{}\"", style));
+  }
+  const int pad = pads_.empty() ? 0 : std::ranges::max(pads_) + 1;
+  Input::Inject(PadAttachEvent{pad, found->second});
+  pads_.push_back(pad);
+  session_.Step();
+}
+
+void Player::Unplug() {
+  if (pads_.empty()) throw BadScript("no controller is plugged in");
+  Input::Inject(PadDetachEvent{pads_.back()});
+  pads_.pop_back();
+  session_.Step();
 }
 
 bool Player::IsInput(std::string_view name) { return FindInput(name) != nullptr; }
@@ -81,8 +110,12 @@ void Player::Make(std::string_view input) {
   const InputMeans& means = *FindInput(input);
   if (device_ != DeviceKind::Touch) {
     for (const bool down : {true, false}) {
-      Input::Inject(device_ == DeviceKind::Keyboard ? RawEvent(KeyEvent{means.key, down})
-                                                    : PadButtonEvent{0, means.button, down});
+      if (device_ == DeviceKind::Controller && pads_.empty()) {
+        throw Failure("no controller is plugged in");
+      }
+      Input::Inject(device_ == DeviceKind::Keyboard
+                        ? RawEvent(KeyEvent{means.key, down})
+                        : PadButtonEvent{pads_.back(), means.button, down});
       session_.Step();
     }
   } else if (means.controls[0].empty()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "engine/base/math.h"
 #include "replay/driver/session.h"
@@ -23,6 +24,11 @@ class Player {
   void Make(std::string_view input);
   /// Reaches and presses the control of that object name. Throws `Failure` when it cannot.
   void Choose(std::string_view name);
+  /// Plugs in a new controller of that style ("xbox", "playstation", "other" or "unknown"); a
+  /// player with a pad then plays with it. Without settling.
+  void Plug(std::string_view style);
+  /// Unplugs the controller plugged in last; a player with a pad goes back to the one before.
+  void Unplug();
 
  private:
   void Touch(Engine::Vec2 from, Engine::Vec2 to);
@@ -31,6 +37,8 @@ class Player {
 
   Session& session_;
   Engine::DeviceKind device_;
+  /// The controllers plugged in, the one in use last.
+  std::vector<int> pads_;
 };
 
 }  // namespace Replay
