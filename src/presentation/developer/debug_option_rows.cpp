@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/scenes/shortcuts.h"
+#include "core/settings/game_global_variables.h"
 #include "core/time/game_time.h"
 #include "engine/scene/world.h"
 #include "map/level/map_controller.h"
@@ -56,9 +57,10 @@ void TimeScaleChanger::Awake() {
   }
 }
 
+/// Behind the pause menu the game stays stopped; it resumes at the new speed.
 void TimeScaleChanger::Apply() {
   DebugVariables::DebugFloats[DebugVariables::Flags::TIMESCALE] = kGameSpeeds[CurrentIndex];
-  GameTime::SetTimeScale(kGameSpeeds[CurrentIndex]);
+  if (!GameGlobalVariables::isPaused) GameTime::SetTimeScale(kGameSpeeds[CurrentIndex]);
 }
 
 }  // namespace Drov

@@ -61,8 +61,10 @@ TEST_F(DeveloperMenuTest, PowersGiveSixSkillsUntilTheyAreSwitchedOff) {
 TEST_F(DeveloperMenuTest, FlagsAndSpeedOutlastTheScene) {
   using enum DebugVariables::Flags;
   Do("choose BossCap\nright\nchoose Triggers\nright\nchoose Speed\nright");
+  EXPECT_EQ(GameTime::GetTimeScale(), 0);  // Paused still.
+  Do("start");
   EXPECT_EQ(GameTime::GetTimeScale(), 2);
-  Do("start\nlevel 900\nstart\n" + kHiddenSequence);
+  Do("level 900\nstart\n" + kHiddenSequence);
   EXPECT_EQ(TextAt("#Speed"), "2");
   EXPECT_EQ(TextAt("#BossCap"), "ON");
   EXPECT_TRUE(DebugVariables::DebugFlags[BOSS_CAP_HEALTH]);
