@@ -75,7 +75,8 @@ TEST_F(DeveloperMenuTest, FlagsAndSpeedOutlastTheScene) {
 
 TEST_F(DeveloperMenuTest, TheResetAsksFirstAndKeepsAchievements) {
   Do("choose Reset\nwait 0.3\ntap\nexpect /zevezis 1");
-  Do("choose Developer\nchoose Reset\nchoose Yes\nexpect /scene \"Engagement\"");
+  EXPECT_TRUE(Shows("#DeveloperPage"));
+  Do("choose Reset\nchoose Yes\nexpect /scene \"Engagement\"");
   Do("level 900\nexpect /zevezis 0\nexpect /achievements [\"CollectFirstZevezi\"]");
 }
 
