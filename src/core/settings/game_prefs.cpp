@@ -6,6 +6,7 @@
 #include "core/time/tween_map.h"
 #include "engine/platform/screen.h"
 #include "engine/storage/settings.h"
+#include "presentation/hud/popup_messenger.h"
 #include "presentation/input/input_locker.h"
 #include "presentation/sound/sound_manager.h"
 
@@ -30,6 +31,7 @@ void StoreVolume(const char* key, float volume, void (SoundManager::*apply)(floa
     Settings::Save();
   } catch (const std::exception& failure) {
     ZorLog<GamePrefs>().Error(failure.what());
+    PopupMessenger::TellCannotSave();
   }
   changed.Raise(volume);
 }

@@ -26,4 +26,12 @@ void PopupMessenger::HidePopup(HUDTextMap textEntry) {
   }
 }
 
+void PopupMessenger::TellCannotSave() {
+  // Real seconds would outlast a pause; game seconds are enough, as nothing is lost meanwhile.
+  constexpr float kShownFor = 6;
+  PopupMessenger* messenger = Instance();
+  if (!messenger || !PoolDictionary::GetInstance(PoolMap::POPUP_TEXT)) return;
+  messenger->ShowPopupAndAutoHide(HUDTextMap::SAVE_FAILED, kShownFor);
+}
+
 }  // namespace Drov::inline HUD

@@ -15,6 +15,9 @@ class PopupMessenger : public Singleton<PopupMessenger> {
   void ShowPopupAndAutoHide(HUDTextMap textEntry, float delay);
   void HidePopup(HUDTextMap textEntry);
 
+  /// Tells the player, where a HUD is showing, that the data folder refused what was written.
+  static void TellCannotSave();
+
  private:
   std::map<HUDTextMap, Engine::Handle<Engine::Object>> activePopups_;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/storage/settings.h"
 #include "engine/text/fonts.h"
+#include "presentation/hud/popup_messenger.h"
 #include "presentation/text/localization_json_parser.h"
 
 namespace Drov {
@@ -28,14 +29,16 @@ Localization LocalizationLanguage::Language() {
 
 void LocalizationLanguage::SetLanguage(Localization value) {
   if (language_ == value) return;
+  // Set first: telling the player that it cannot be stored needs a language.
+  language_ = value;
+  Engine::Fonts::SetScript(ScriptOf(value));
   Settings::SetString(kSettingKey, Engine::EnumName(value));
   try {
     Settings::Save();
   } catch (const std::runtime_error& failure) {
     Log.Error(failure.what());
+    PopupMessenger::TellCannotSave();
   }
-  language_ = value;
-  Engine::Fonts::SetScript(ScriptOf(value));
   if (LocalizationJsonParser::initialized) RefreshLanguageItens();
 }
 

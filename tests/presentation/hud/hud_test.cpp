@@ -1,9 +1,13 @@
+#include <fstream>
+
 #include "core/scenes/shortcuts.h"
 #include "engine/ui/controls/button.h"
 #include "presentation/hud/hud_controller.h"
 #include "presentation/hud/popup_messenger.h"
 #include "presentation/sound/sound_manager.h"
+#include "presentation/text/localization_json_parser.h"
 #include "support/game/interface_test.h"
+#include "support/temp_folder.h"
 #include "turn/hero/player_controller.h"
 #include "turn/skills/skills_manager.h"
 
@@ -119,6 +123,30 @@ TEST_F(HudTest, APopupShowsOnceForEachText) {
   EXPECT_EQ(shown(), 0);
   PopupMessenger::Instance()->ShowPopup(HUDTextMap::LOCKED);
   EXPECT_EQ(shown(), 1);
+}
+
+/// A data folder that cannot be made, as on a full or read-only disk: the file stands in its way.
+class UnwritableDataTest : public Testing::InterfaceTest {
+ protected:
+  UnwritableDataTest() : InterfaceTest({.dataFolder = Blocked()}) {}
+
+  static std::filesystem::path Blocked() {
+    std::ofstream(folder_.Path() / "file") << "in the way";
+    return folder_.Path() / "file" / "data";
+  }
+
+ private:
+  static inline const Testing::TempFolder folder_;
+};
+
+TEST_F(UnwritableDataTest, TellsThePlayerThatProgressCannotBeSaved) {
+  PlayCorridor();
+  Do("right");
+  const auto texts = At("#Popups").GetAllInChildren<Engine::Text>();
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0]->GetText(),
+            LocalizationJsonParser::RetrieveLocalizedHUDText(HUDTextMap::SAVE_FAILED));
+  EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("Cannot write")));
 }
 
 using HudButtonsTest = Testing::EveryDeviceTest;

@@ -9,6 +9,7 @@
 #include "engine/storage/settings.h"
 #include "engine/time/scheduler.h"
 #include "engine/time/workers.h"
+#include "presentation/hud/popup_messenger.h"
 
 namespace Zor::SaveLoadSystem {
 namespace {
@@ -114,6 +115,7 @@ void GenericSaveLoad::SavePrefs(const std::optional<std::string>& formatedSaveDa
     if (formatedSaveData) Log.Debug("[SAVE] Complete!");
   } catch (const std::exception& failure) {
     Log.Error(failure.what());
+    Drov::PopupMessenger::TellCannotSave();
   }
 }
 
