@@ -1,5 +1,7 @@
 #include "replay/driver/level_state.h"
 
+#include <cmath>
+
 #include "core/save/game_save.h"
 #include "core/scenes/shortcuts.h"
 #include "core/tiled/elements.h"
@@ -8,6 +10,7 @@
 #include "engine/scene/world.h"
 #include "map/level/map_controller.h"
 #include "map/level/map_properties.h"
+#include "map/minimap/minimap_manager.h"
 #include "map/missions/missions_manager.h"
 #include "map/world/level_blip.h"
 #include "map/world/level_blocker.h"
@@ -145,6 +148,18 @@ Json Nodes() {
   return nodes;
 }
 
+/// The rooms that it shows, its floor and where its view stands, in whole pixels.
+Json MinimapState(const MinimapManager& minimap) {
+  Json state;
+  Json::Array rooms;
+  for (const auto& room : minimap.SaveElementsState().Rooms) rooms.emplace_back(room.RoomNumber);
+  state["rooms"] = rooms;
+  state["floor"] = minimap.CurrentFloorIndex();
+  const Engine::Vec2 view = minimap.ViewPosition();
+  state["view"] = Json::Array{std::round(view.x), std::round(view.y)};
+  return state;
+}
+
 }  // namespace
 
 void AddLevelState(Json& state) {
@@ -164,6 +179,9 @@ void AddLevelState(Json& state) {
   state["zevezis"] = Grid().ItemManager().ElementCount();
   state["skills"] = OwnedSkills();
   if (OnWorldMap()) state["nodes"] = Nodes();
+  if (const MinimapManager* minimap = Level().MinimapManager(); minimap && !OnWorldMap()) {
+    state["minimap"] = MinimapState(*minimap);
+  }
 }
 
 }  // namespace Replay
