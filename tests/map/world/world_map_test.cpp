@@ -13,6 +13,7 @@
 #include "map/world/fade_script.h"
 #include "map/world/level_blip.h"
 #include "map/world/level_blocker.h"
+#include "map/world/scene_switches.h"
 #include "presentation/hud/hud_controller.h"
 #include "presentation/hud/panels/hud_worldmap.h"
 #include "presentation/text/localization_language.h"
@@ -197,6 +198,18 @@ TEST_F(WorldMapTest, OnlyWhatIsInViewIsAnimated) {
       NodeOf("010").Self()->GetInChildren<Zor::Culling::ZorCullableMonobehaviour>()->Enabled());
   Do("right up right\nwait 1");
   EXPECT_FALSE(animated("Place101", "Shrine/Gem/Hover"));
+}
+
+TEST_F(WorldMapTest, TheAirTurnsFromMothsToLanternsOnceTheLastLevelIsDone) {
+  const auto shows = [](const char* part) {
+    return World::Find<FinalLevelCheckObjectActivator>()->Self()->Find(part)->ActiveSelf();
+  };
+  Return("009", 0, {"009"});
+  EXPECT_TRUE(shows("Moths"));
+  EXPECT_FALSE(shows("Lanterns"));
+  Return("010", 0, {"010"});
+  EXPECT_FALSE(shows("Moths"));
+  EXPECT_TRUE(shows("Lanterns"));
 }
 
 TEST_F(WorldMapTest, TheIntroEndsOnceAndShowsANewPlayerHowToMove) {
