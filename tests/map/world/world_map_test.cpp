@@ -133,6 +133,20 @@ TEST_F(WorldMapTest, TheSidebarPushesTheCameraAsideUntilItCloses) {
   EXPECT_TRUE(CameraController::Instance()->IsFollowing());
 }
 
+// The hero is on the node's cell for a few frames before the slide has ended.
+TEST_F(WorldMapTest, ASidebarAskedForDuringTheSlideOpensOnceTheHeroStops) {
+  Do("world\nright\npress UpArrow\nrelease UpArrow");
+  while (Hero()->CurrentPosition() != NodeOf("001").CurrentPosition()) session.Step();
+  Do("press Return\nrelease Return");
+  ASSERT_TRUE(Hero()->IsMoving());
+  while (Hero()->IsMoving()) {
+    EXPECT_FALSE(SidebarShows());
+    session.Step();
+  }
+  session.Step();
+  EXPECT_TRUE(SidebarShows());
+}
+
 TEST_F(WorldMapTest, TheTapThatClosesThePlayerPanelDoesNothingElse) {
   Return("001", 7);
   Do("select\nexpect /locked true");
