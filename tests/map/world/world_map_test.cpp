@@ -15,6 +15,8 @@
 #include "map/world/level_blocker.h"
 #include "map/world/scene_switches.h"
 #include "presentation/hud/hud_controller.h"
+#include "presentation/hud/hud_zevezi_counter.h"
+#include "presentation/hud/panels/hud_player_info.h"
 #include "presentation/hud/panels/hud_worldmap.h"
 #include "presentation/text/localization_language.h"
 #include "presentation/text/localization_manager.h"
@@ -154,6 +156,34 @@ TEST_F(WorldMapTest, TheTapThatClosesThePlayerPanelDoesNothingElse) {
   EXPECT_EQ(TextAt("#PlayerSidebar/Info/Completion"), "2.73%");
   Do("tap\nexpect /locked false");
   EXPECT_FALSE(SidebarShows());
+}
+
+TEST_F(WorldMapTest, ThePlayerPanelPutsTheZeveziCounterAsideAndLocksOnce) {
+  Return("001", 7);
+  HUDZeveziCounter& counter = *Hud().ZeveziCounter();
+  counter.Show(false);
+  Do("select\nexpect /locked true");
+  EXPECT_FALSE(counter.IsShowing());
+  At("#PlayerSidebar").Get<HUDPlayerInfoSidebar>()->ShowWithInput();
+  Do("tap\nexpect /locked false");
+  EXPECT_TRUE(counter.IsShowing());
+  Do("wait 5");
+  EXPECT_FALSE(counter.IsShowing());
+}
+
+// Half its width from home, the panel takes half of its half second.
+TEST_F(WorldMapTest, APanelPartWayOutSlidesHomeInTheMatchingPartOfItsTime) {
+  Do("world");
+  Engine::Object& panel = At("#PlayerSidebar");
+  const Engine::Vec2 hidden = panel.LocalPosition();
+  panel.SetLocalPosition(hidden - Engine::Vec2(260, 0));
+  const Engine::Tween slide =
+      panel.Get<HUDPlayerInfoSidebar>()->TweenToPos(hidden.x, Engine::Ease::Linear);
+  Do("wait 0.22");
+  EXPECT_TRUE(slide.IsRunning());
+  Do("wait 0.06");
+  EXPECT_FALSE(slide.IsRunning());
+  EXPECT_EQ(panel.LocalPosition(), hidden);
 }
 
 TEST_F(WorldMapTest, EveryNodesTextsFitInEveryLanguage) {
