@@ -14,6 +14,9 @@ namespace {
 constexpr char kBetweenTwoRooms[] =
     "level 103\ntap\nright right right right right down right down right right";
 
+/// On the world map beside the first node, whose road runs on to the east.
+constexpr char kOnTheWorldMap[] = "world\nright up right left";
+
 void Steps(benchmark::State& state, const char* before, const char* commands) {
   TimeSteps(state, before, commands);
 }
@@ -58,10 +61,13 @@ void Frame(benchmark::State& state, const char* place) {
 
 BENCHMARK_CAPTURE(Steps, RoomChanges, kBetweenTwoRooms, "left right left right")->Iterations(5);
 BENCHMARK_CAPTURE(IdleStep, Room, kBetweenTwoRooms)->Iterations(2000);
+BENCHMARK_CAPTURE(Steps, WorldMapWalk, kOnTheWorldMap, "up down up down")->Iterations(5);
+BENCHMARK_CAPTURE(IdleStep, WorldMap, kOnTheWorldMap)->Iterations(2000);
 BENCHMARK_CAPTURE(Growth, RoomChanges, kBetweenTwoRooms, "left right")->Iterations(500);
 BENCHMARK_CAPTURE(Growth, LevelLoads, "", "level 107")->Iterations(100);
 // Last, as the display's memory would count for everything after it.
 BENCHMARK_CAPTURE(Frame, Room, kBetweenTwoRooms)->DenseRange(0, 2)->Iterations(120)->UseRealTime();
+BENCHMARK_CAPTURE(Frame, WorldMap, kOnTheWorldMap)->Arg(2)->Iterations(120)->UseRealTime();
 
 }  // namespace
 }  // namespace Bench

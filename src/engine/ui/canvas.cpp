@@ -1,5 +1,7 @@
 #include "engine/ui/canvas.h"
 
+#include <vector>
+
 #include "engine/platform/screen.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas_walk.h"
@@ -55,10 +57,17 @@ void Canvas::DrawAll(Graphics& graphics) {
   for (const Canvas* canvas : Showing()) DrawInterface(graphics, *canvas->Self(), {ToScreen()});
 }
 
+/// A canvas that is switched off shows nothing, so it is laid out only once it is switched on,
+/// before it is drawn. Its renderers stay its own, out of the world's pictures.
 void Canvas::LayOutAll() {
+  static std::vector<const Object*> off;
+  off.clear();
+  for (const Canvas* canvas : canvases) {
+    if (!canvas->Enabled()) off.push_back(canvas->Self());
+  }
   for (const Canvas* canvas : canvases) {
     if (!canvas->Self()->ActiveInHierarchy() || !canvas->IsOutermost()) continue;
-    LayOut(*canvas->Self());
+    if (canvas->Enabled()) LayOut(*canvas->Self(), off);
     ClaimRenderers(*canvas->Self());
   }
 }

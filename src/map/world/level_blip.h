@@ -19,7 +19,7 @@ class LevelBlocker;
 class ShrineAnimation;
 
 /// `Insufficient` is a shrine that the player cannot afford yet, `Locked` one that they can.
-enum class LevelStateMap { Insufficient, Locked, Unlocked, Completed };
+ENGINE_ENUM(LevelStateMap, Insufficient, Locked, Unlocked, Completed);
 
 /// A level's or a shrine's node on the world map.
 class LevelBlip : public TransformEntity {

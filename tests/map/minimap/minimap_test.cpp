@@ -5,6 +5,7 @@
 #include "map/minimap/minimap_manager.h"
 #include "presentation/screens/director/director.h"
 #include "support/game/game_test.h"
+#include "turn/hero/player_controller.h"
 
 namespace Drov {
 namespace {
@@ -31,6 +32,28 @@ TEST_F(Minimap, RetryPutsTheRoomsAndIconsBackAsTheyWereAtTheCheckpoint) {
   EXPECT_TRUE(first.IsRevealed() && first.SaveElementsState().RightConnectionRevealed);
   EXPECT_FALSE(second.SaveElementsState().RightConnectionRevealed);
   EXPECT_FALSE(MinimapManager::Tile(2)->IsRevealed());
+}
+
+// The first checkpoint of the dojo is in its second room; the third and fourth are forgotten.
+TEST_F(Minimap, AfterARetryTheOpenedMapShowsWhatWasKnownAtTheCheckpoint) {
+  Do(R"(level 001
+        tap tap tap tap down tap tap right up right tap right tap tap
+        right tap down right up left up tap
+        up left left tap tap
+        expect /room 3)");
+  ASSERT_TRUE(MinimapManager::Tile(4)->IsRevealed() && MinimapManager::Tile(3)->IsRevealed());
+  ASSERT_TRUE(MinimapManager::Tile(7)->SaveElementsState().TopConnectionRevealed);
+  Hero()->ApplyDamage(1);
+  Do("settle\nexpect /overlay \"Defeat\"\nchoose RetryCheckpoint\nexpect /room 7");
+
+  Do("select\nexpect /overlay \"Minimap\"");
+  for (const int room : {6, 7}) EXPECT_TRUE(MinimapManager::Tile(room)->IsRevealed()) << room;
+  for (const int room : {4, 3}) EXPECT_FALSE(MinimapManager::Tile(room)->IsRevealed()) << room;
+  EXPECT_TRUE(MinimapManager::Tile(6)->SaveElementsState().RightConnectionRevealed);
+  const MinimapRoom& here = *MinimapManager::Tile(7);
+  EXPECT_FALSE(here.SaveElementsState().TopConnectionRevealed);
+  EXPECT_TRUE(here.Self()->Find("hero"));
+  Do("select\nexpect /overlay null\nexpect /room 7");
 }
 
 using Engine::DeviceKind;

@@ -13,7 +13,10 @@
 #include "map/world/fade_script.h"
 #include "map/world/level_blip.h"
 #include "map/world/level_blocker.h"
+#include "map/world/scene_switches.h"
 #include "presentation/hud/hud_controller.h"
+#include "presentation/hud/hud_zevezi_counter.h"
+#include "presentation/hud/panels/hud_player_info.h"
 #include "presentation/hud/panels/hud_worldmap.h"
 #include "presentation/text/localization_language.h"
 #include "presentation/text/localization_manager.h"
@@ -132,6 +135,20 @@ TEST_F(WorldMapTest, TheSidebarPushesTheCameraAsideUntilItCloses) {
   EXPECT_TRUE(CameraController::Instance()->IsFollowing());
 }
 
+// The hero is on the node's cell for a few frames before the slide has ended.
+TEST_F(WorldMapTest, ASidebarAskedForDuringTheSlideOpensOnceTheHeroStops) {
+  Do("world\nright\npress UpArrow\nrelease UpArrow");
+  while (Hero()->CurrentPosition() != NodeOf("001").CurrentPosition()) session.Step();
+  Do("press Return\nrelease Return");
+  ASSERT_TRUE(Hero()->IsMoving());
+  while (Hero()->IsMoving()) {
+    EXPECT_FALSE(SidebarShows());
+    session.Step();
+  }
+  session.Step();
+  EXPECT_TRUE(SidebarShows());
+}
+
 TEST_F(WorldMapTest, TheTapThatClosesThePlayerPanelDoesNothingElse) {
   Return("001", 7);
   Do("select\nexpect /locked true");
@@ -139,6 +156,34 @@ TEST_F(WorldMapTest, TheTapThatClosesThePlayerPanelDoesNothingElse) {
   EXPECT_EQ(TextAt("#PlayerSidebar/Info/Completion"), "2.73%");
   Do("tap\nexpect /locked false");
   EXPECT_FALSE(SidebarShows());
+}
+
+TEST_F(WorldMapTest, ThePlayerPanelPutsTheZeveziCounterAsideAndLocksOnce) {
+  Return("001", 7);
+  HUDZeveziCounter& counter = *Hud().ZeveziCounter();
+  counter.Show(false);
+  Do("select\nexpect /locked true");
+  EXPECT_FALSE(counter.IsShowing());
+  At("#PlayerSidebar").Get<HUDPlayerInfoSidebar>()->ShowWithInput();
+  Do("tap\nexpect /locked false");
+  EXPECT_TRUE(counter.IsShowing());
+  Do("wait 5");
+  EXPECT_FALSE(counter.IsShowing());
+}
+
+// Half its width from home, the panel takes half of its half second.
+TEST_F(WorldMapTest, APanelPartWayOutSlidesHomeInTheMatchingPartOfItsTime) {
+  Do("world");
+  Engine::Object& panel = At("#PlayerSidebar");
+  const Engine::Vec2 hidden = panel.LocalPosition();
+  panel.SetLocalPosition(hidden - Engine::Vec2(260, 0));
+  const Engine::Tween slide =
+      panel.Get<HUDPlayerInfoSidebar>()->TweenToPos(hidden.x, Engine::Ease::Linear);
+  Do("wait 0.22");
+  EXPECT_TRUE(slide.IsRunning());
+  Do("wait 0.06");
+  EXPECT_FALSE(slide.IsRunning());
+  EXPECT_EQ(panel.LocalPosition(), hidden);
 }
 
 TEST_F(WorldMapTest, EveryNodesTextsFitInEveryLanguage) {
@@ -197,6 +242,18 @@ TEST_F(WorldMapTest, OnlyWhatIsInViewIsAnimated) {
       NodeOf("010").Self()->GetInChildren<Zor::Culling::ZorCullableMonobehaviour>()->Enabled());
   Do("right up right\nwait 1");
   EXPECT_FALSE(animated("Place101", "Shrine/Gem/Hover"));
+}
+
+TEST_F(WorldMapTest, TheAirTurnsFromMothsToLanternsOnceTheLastLevelIsDone) {
+  const auto shows = [](const char* part) {
+    return World::Find<FinalLevelCheckObjectActivator>()->Self()->Find(part)->ActiveSelf();
+  };
+  Return("009", 0, {"009"});
+  EXPECT_TRUE(shows("Moths"));
+  EXPECT_FALSE(shows("Lanterns"));
+  Return("010", 0, {"010"});
+  EXPECT_FALSE(shows("Moths"));
+  EXPECT_TRUE(shows("Lanterns"));
 }
 
 TEST_F(WorldMapTest, TheIntroEndsOnceAndShowsANewPlayerHowToMove) {

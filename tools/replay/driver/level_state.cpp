@@ -1,12 +1,19 @@
 #include "replay/driver/level_state.h"
 
+#include <cmath>
+
 #include "core/save/game_save.h"
 #include "core/scenes/shortcuts.h"
 #include "core/tiled/elements.h"
 #include "enemies/common/enemy_behaviour.h"
+#include "engine/animation/animator.h"
+#include "engine/scene/world.h"
 #include "map/level/map_controller.h"
 #include "map/level/map_properties.h"
+#include "map/minimap/minimap_manager.h"
 #include "map/missions/missions_manager.h"
+#include "map/world/level_blip.h"
+#include "map/world/level_blocker.h"
 #include "turn/blocks/block_breakable.h"
 #include "turn/collectibles/collectible_behaviour.h"
 #include "turn/doors/door_behaviour.h"
@@ -120,6 +127,39 @@ Json OwnedSkills() {
   return names;
 }
 
+/// What the player sees of a node's blocker: it bars the road, breaks, has broken before their
+/// eyes, or was gone when the world map loaded.
+Json BlockerState(const LevelBlocker* blocker) {
+  if (!blocker) return nullptr;
+  if (!blocker->Self()->ActiveInHierarchy()) return "gone";
+  const auto* breaking = blocker->Self()->Child(0)->Get<Engine::Animator>();
+  if (!breaking->Enabled()) return "bars";
+  return breaking->NormalizedTime() < 1 ? "breaking" : "broken";
+}
+
+/// Each node by its map: its state and its blocker.
+Json Nodes() {
+  Json nodes = Json::Members{};
+  for (const LevelBlip* node : Engine::World::FindAll<LevelBlip>()) {
+    Json& each = nodes[node->LevelMap];
+    each["state"] = Engine::EnumName(node->LevelState());
+    each["blocker"] = BlockerState(node->LevelBlocker());
+  }
+  return nodes;
+}
+
+/// The rooms that it shows, its floor and where its view stands, in whole pixels.
+Json MinimapState(const MinimapManager& minimap) {
+  Json state;
+  Json::Array rooms;
+  for (const auto& room : minimap.SaveElementsState().Rooms) rooms.emplace_back(room.RoomNumber);
+  state["rooms"] = rooms;
+  state["floor"] = minimap.CurrentFloorIndex();
+  const Engine::Vec2 view = minimap.ViewPosition();
+  state["view"] = Json::Array{std::round(view.x), std::round(view.y)};
+  return state;
+}
+
 }  // namespace
 
 void AddLevelState(Json& state) {
@@ -138,6 +178,10 @@ void AddLevelState(Json& state) {
   state["kills"] = MissionsManager::Instance().EnemyKilled;
   state["zevezis"] = Grid().ItemManager().ElementCount();
   state["skills"] = OwnedSkills();
+  if (OnWorldMap()) state["nodes"] = Nodes();
+  if (const MinimapManager* minimap = Level().MinimapManager(); minimap && !OnWorldMap()) {
+    state["minimap"] = MinimapState(*minimap);
+  }
 }
 
 }  // namespace Replay

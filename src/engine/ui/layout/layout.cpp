@@ -1,5 +1,7 @@
 #include "engine/ui/layout/layout.h"
 
+#include <algorithm>
+
 #include "engine/platform/screen.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/layout/rect_transform.h"
@@ -11,10 +13,16 @@ RectTransform* ActiveRect(const Object& object) {
   return object.ActiveSelf() ? object.Get<RectTransform>() : nullptr;
 }
 
+std::span<const Object* const> skipped;
+
+bool IsLaidOut(const Object& object) {
+  return object.ActiveSelf() && std::ranges::find(skipped, &object) == skipped.end();
+}
+
 /// Children first: what fits its content needs their sizes.
 void FitSizes(Object& object) {
   for (Object* child : object.Children()) {
-    if (child->ActiveSelf()) FitSizes(*child);
+    if (IsLaidOut(*child)) FitSizes(*child);
   }
   if (auto* text = object.Get<Text>()) text->Fit();
   if (auto* layout = object.Get<LinearLayout>()) layout->Fit();
@@ -24,15 +32,17 @@ void Place(Object& object) {
   if (auto* rect = object.Get<RectTransform>()) rect->Anchor();
   if (auto* layout = object.Get<LinearLayout>()) layout->PlaceChildren();
   for (Object* child : object.Children()) {
-    if (child->ActiveSelf()) Place(*child);
+    if (IsLaidOut(*child)) Place(*child);
   }
 }
 
 }  // namespace
 
-void LayOut(Object& root) {
+void LayOut(Object& root, std::span<const Object* const> leftOut) {
+  skipped = leftOut;
   FitSizes(root);
   Place(root);
+  skipped = {};
 }
 
 void LinearLayout::Describe(Fields<LinearLayout>& fields) {

@@ -1,13 +1,15 @@
 #pragma once
 
+#include <span>
+
 #include "engine/scene/object.h"
 #include "engine/text/text_layout.h"
 
 namespace Engine {
 
-/// Sizes and places the active interface objects from `root` down, now. Canvases do it at the end
-/// of every step.
-void LayOut(Object& root);
+/// Sizes and places the active interface objects from `root` down, now, but for those under
+/// `skipped`. Canvases do it at the end of every step.
+void LayOut(Object& root, std::span<const Object* const> skipped = {});
 
 /// Lines up its active children that have a `RectTransform`. Their local positions become offsets
 /// from their places in the line.
