@@ -75,8 +75,9 @@ void Boss::OnVulnerableReady() {
   MoveToPos(VulnerableCell()).OnComplete(this, [this] { OnCompletePosMovement(); });
 }
 
-/// A skill may have cleared the room while the hero stands where he was going: he stops a cell
-/// short. Over a hero on the rest of the way he hops, as he leaves his stage with a leap.
+/// The room may be cleared while the hero stands where he was going, by a skill or at the end of a
+/// slash: he stops a cell short. Over a hero on the rest of the way he hops, as he leaves his stage
+/// with a leap.
 GridPosition Boss::VulnerableCell() const {
   const auto towards = [](int from, int to) { return (to > from) - (to < from); };
   const GridPosition back(towards(vulnerablePos_.x, normalPos_.x),
