@@ -8,6 +8,7 @@
 #include "enemies/bosses/cyberlich/boss_cyberlich_behaviour.h"
 #include "enemies/bosses/final/boss_final_theme_source.h"
 #include "enemies/bosses/montgomery/bezier_curve_renderer.h"
+#include "enemies/bosses/montgomery/boss_montgomery_behaviour.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/random.h"
 #include "engine/render/effects/line_renderer.h"
@@ -134,6 +135,33 @@ TEST_F(BossFight, MinionsComeBackWholeWhenTheCyclesWrap) {
   Do("expect /kills 0");
 }
 
+/// A skill may clear the room while Drov stands where Voltbone leaves his stage for, or on his way.
+TEST_F(BossFight, VoltboneNeverLandsOnTheHero) {
+  Approach("004");
+  FollowRoute(10);
+  World::Find<BossCyberlichBehaviour>()->SetFinalPhaseLifeCap(0);
+  struct Case {
+    int hero;
+    int boss;
+    const char* slash;
+  };
+  for (const Case& at : {Case{3, 4, "up"}, Case{4, 3, "down"}, Case{5, 3, "down"}}) {
+    SCOPED_TRACE(at.hero);
+    Hero()->Reposition({7, at.hero});
+    for (EnemyBehaviour* minion : Grid().ActiveEnemies()) {
+      if (minion != &Boss()) minion->Kill();
+    }
+    Do("settle");
+    ASSERT_EQ(Boss().CurrentPhase(), Phase::VULNERABLE);
+    EXPECT_EQ(Boss().CurrentPosition(), GridPosition(7, at.boss));
+    EXPECT_EQ(Boss().ObjectData()->position, Boss().CurrentPosition());
+    Do(at.slash);
+    EXPECT_EQ(Boss().CurrentPosition(), GridPosition(7, 6));
+    EXPECT_EQ(Boss().CurrentPhase(), Phase::MINION);
+    Do("expect /hero/health 10");
+  }
+}
+
 TEST_F(BossFight, EachCrystalStrikesInEveryTurnFromTheTenth) {
   Approach("007");
   FollowRoute(5);
@@ -215,7 +243,15 @@ class Arena : public BossFight, public testing::WithParamInterface<std::string> 
     }
   }
 
+  /// Every summon is checked as it lands.
+  void WatchSummons() {
+    const auto check = [this] { ExpectNobodySharesACell(); };
+    SummonerBossBehaviour::OnSpawnMinions.Subscribe(&watcher_, check);
+    BossMontgomeryBehaviour::OnSpawnCrystals.Subscribe(&watcher_, check);
+  }
+
   Engine::Random random_{7};
+  Engine::Tracked watcher_;
 };
 
 TEST_P(Arena, LeavingInMidFightLeavesNothingBehind) {
@@ -235,6 +271,7 @@ TEST_P(Arena, RandomPlayNeverBreaksOrSticks) {
     SCOPED_TRACE(health);
     Approach(GetParam());
     FollowRoute(health);
+    WatchSummons();
     for (int round = 0; round < 30 && Boss().IsActive() && !HasFailure(); ++round) {
       PressAtRandom(round);
       if (IsShowing(DirectorMap::DEFEAT)) Do("tap up up");

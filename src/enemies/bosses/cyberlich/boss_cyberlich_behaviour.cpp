@@ -6,6 +6,7 @@
 #include "presentation/screens/director/director_map.h"
 #include "turn/cycle/turn_manager.h"
 #include "turn/grid/interactions_manager.h"
+#include "turn/hero/player_controller.h"
 
 namespace Drov::inline Enemy {
 namespace {
@@ -71,7 +72,22 @@ void Boss::DoVulnerablePhase() {
 }
 
 void Boss::OnVulnerableReady() {
-  MoveToPos(vulnerablePos_).OnComplete(this, [this] { OnCompletePosMovement(); });
+  MoveToPos(VulnerableCell()).OnComplete(this, [this] { OnCompletePosMovement(); });
+}
+
+/// The room may be cleared while the hero stands where he was going, by a skill or at the end of a
+/// slash: he stops a cell short. Over a hero on the rest of the way he hops, as he leaves his stage
+/// with a leap.
+GridPosition Boss::VulnerableCell() const {
+  const auto towards = [](int from, int to) { return (to > from) - (to < from); };
+  const GridPosition back(towards(vulnerablePos_.x, normalPos_.x),
+                          towards(vulnerablePos_.y, normalPos_.y));
+  const PlayerController& hero = *Hero();
+  GridPosition cell = vulnerablePos_;
+  while (cell != normalPos_ && (cell == hero.CurrentPosition() || cell == hero.NextPosition())) {
+    cell = cell + back;
+  }
+  return cell;
 }
 
 void Boss::OnCompletePosMovement() {

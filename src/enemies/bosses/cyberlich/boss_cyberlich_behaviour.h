@@ -37,6 +37,7 @@ class BossCyberlichBehaviour : public SummonerBossBehaviour {
   void OnPostTeleportEvent() override;
 
  private:
+  GridPosition VulnerableCell() const;
   Engine::Tween MoveToPos(GridPosition pos);
   void OnCompletePosMovement();
   void DoFinalPhase();

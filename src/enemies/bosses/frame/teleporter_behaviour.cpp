@@ -72,9 +72,11 @@ void DefensiveTeleporterBehaviour::OnPostTeleportEvent() {
   StartRoutine(BlinkSprites(teleportBlinks_));
 }
 
+/// The hit locked the input; nothing else would give it back.
 Engine::Routine DefensiveTeleporterBehaviour::BlinkSprites(int numBlinks) {
   co_await TeleporterBehaviour::BlinkSprites(numBlinks);
   blinkingFromTeleport_ = false;
+  UnlockInput();
 }
 
 Engine::Routine DefensiveTeleporterBehaviour::DoBlinks(int numBlinks, float seconds,
