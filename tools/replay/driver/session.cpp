@@ -5,6 +5,7 @@
 #include "app/components/component_table.h"
 #include "core/scenes/scene_field.h"
 #include "core/scenes/stage_controller.h"
+#include "core/settings/game_global_variables.h"
 #include "core/settings/game_prefs.h"
 #include "engine/platform/application.h"
 #include "engine/platform/screen.h"
@@ -13,6 +14,8 @@
 #include "engine/scene/world.h"
 #include "engine/storage/pack.h"
 #include "map/level/map_controller.h"
+#include "presentation/input/input_locker.h"
+#include "presentation/screens/director/director.h"
 #include "replay/driver/errors.h"
 #include "replay/driver/game_state.h"
 
@@ -34,7 +37,15 @@ void Session::ReplaceMap(const std::string& code, std::string tiledJson) {
                            std::move(tiledJson));
 }
 
-void Session::Boot() { Engine::Scenes::Load(SceneMap::SPLASH); }
+void Session::Boot() {
+  // As a fresh start of the program would have them: the overlay, the pause and the input lock
+  // outlive scenes, and a lock holder of the scenes that go now could never let go.
+  Director::HideOverlay();
+  GamePrefs::Resume();
+  GameGlobalVariables::returnToMap = false;
+  InputLocker::Clear();
+  Engine::Scenes::Load(SceneMap::SPLASH);
+}
 void Session::OpenWorld() { Engine::Scenes::Load(SceneMap::WORLD_MAP); }
 
 void Session::OpenLevel(const std::string& code) {
