@@ -12,6 +12,7 @@
 #include "core/save/save_load_manager.h"
 #include "engine/base/random.h"
 #include "engine/input/input.h"
+#include "engine/platform/application.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/controls/event_system.h"
 #include "engine/ui/controls/selectable.h"
@@ -153,6 +154,12 @@ TEST_P(RandomInput, NeverCrashesSticksOrLosesProgress) {
     SCOPED_TRACE(made);
     if (made % kInputsInOnePlace == 0) GoSomewhere();
     MakeAnInput();
+    if (Application::IsQuitting()) {
+      // The cat has closed the game; it opens it again.
+      ExpectNothingLost();
+      Application::CancelQuit();
+      Do("boot");
+    }
     if ((made + 1) % kInputsBetweenChecks != 0) continue;
     Do("settle");
     ExpectNothingLost();

@@ -51,6 +51,7 @@ std::filesystem::path TakeFolder(char* path, std::string_view what) {
 
 void Quit() { quitting = true; }
 bool IsQuitting() { return quitting; }
+void CancelQuit() { quitting = false; }
 
 bool HasFocus() { return hasFocus; }
 void SetFocus(bool focused) {

@@ -32,6 +32,8 @@ inline constexpr bool kIsEditor = false;
 /// The main loop ends after the current step.
 void Quit();
 bool IsQuitting();
+/// For a host that plays on as a new run of the program would, such as a test.
+void CancelQuit();
 
 /// Raised with the new state, between steps.
 inline Event<bool> OnFocusChanged;
