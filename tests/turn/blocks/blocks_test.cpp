@@ -3,6 +3,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "map/level/map_controller.h"
 #include "support/game/game_test.h"
+#include "turn/blocks/block_breakable.h"
 #include "turn/blocks/block_movable.h"
 #include "turn/grid/interactions_manager.h"
 
@@ -74,6 +75,25 @@ TEST_F(Blocks, StayPushedAndBrokenAcrossAVisitNextDoorAndARetryUnlessTheyReset) 
   Level().RetryCheckpoint();
   Do("settle");
   expectAsLeft();
+}
+
+TEST_F(Blocks, OneBrokenWhereItCanBePushedStaysBrokenAcrossAVisitNextDoorAndARetry) {
+  Play({"##############################",  //
+        "#b..H.......c.OO.............#"});
+  auto* block = Grid().getMovable().front()->Self()->Get<BlockBreakable>();
+  ASSERT_NE(block, nullptr);
+  block->CalcBreak();  // As a sentry bot's blow does, before the bot walks on.
+  block->TakeDamage();
+  const auto expectBroken = [this] {
+    Do(R"(expect /room 0
+          expect /blocks [{"x":1,"y":7,"active":false}])");
+    EXPECT_TRUE(Level().Tile({1, 7}).Walkable);
+  };
+  Do("right right left");
+  expectBroken();
+  Level().RetryCheckpoint();
+  Do("settle");
+  expectBroken();
 }
 
 TEST_F(Blocks, ARestartAtAnyMomentOfAPushLeavesNothingBehind) {
