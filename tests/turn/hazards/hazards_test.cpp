@@ -89,6 +89,15 @@ TEST_F(Mines, AChainedMineBurnsItsOwnCross) {
   EXPECT_EQ(announced, 1);
 }
 
+TEST_F(Mines, EachOneThatReachesTheHeroHurtsHimOnceEvenWhenArmedAndChainedAtOnce) {
+  Play({"###############",  //
+        "#1.H....m.....#"},
+       kLegend);
+  Do(R"(right
+        expect /hero {"x":7,"y":7,"health":2,"alive":true,"sword":true,"key":false,"shield":false}
+        expect /mines [{"x":1,"y":7,"active":false},{"x":8,"y":7,"active":false}])");
+}
+
 TEST_F(Mines, KeepTheirCountAndTheirAbsenceAcrossAVisitNextDoorAndARetry) {
   Play({"##############################",  //
         "#....H...c....OO.............#",  //
