@@ -162,8 +162,8 @@ TEST_P(RandomInput, NeverCrashesSticksOrLosesProgress) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, RandomInput,
-                         testing::Values("boot", "world", "001", "006", "008", "009", "101", "102",
-                                         "103", "104", "105", "106", "107"),
+                         testing::Values("boot", "world", "001", "003", "005", "006", "008", "009",
+                                         "101", "102", "103", "104", "105", "106", "107"),
                          [](const auto& place) { return std::string(place.param); });
 
 }  // namespace
