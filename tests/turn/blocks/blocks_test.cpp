@@ -6,6 +6,7 @@
 #include "turn/blocks/block_breakable.h"
 #include "turn/blocks/block_movable.h"
 #include "turn/grid/interactions_manager.h"
+#include "turn/hero/player_controller.h"
 
 namespace Drov {
 namespace {
@@ -96,20 +97,25 @@ TEST_F(Blocks, OneBrokenWhereItCanBePushedStaysBrokenAcrossAVisitNextDoorAndARet
   expectBroken();
 }
 
-TEST_F(Blocks, ARestartAtAnyMomentOfAPushLeavesNothingBehind) {
+TEST_F(Blocks, ARestartOrARetryAtAnyMomentOfAPushLeavesNothingBehind) {
   Play({"###############",  //
-        "#Hb...........#"});
-  for (const int frames : {2, 8, 16}) {
-    Do("press RightArrow");
-    session.Step(frames);
-    Do("release RightArrow");
-    Level().RestartAll();
-    Do(R"(settle
-          wait 0.5
-          expect /blocks [{"x":2,"y":7,"active":true}])");
-    EXPECT_EQ(Level().TransformObjects()->GetAllInChildren<BlockMovable>().size(), 1u);
+        "#H.cb.........#"});
+  for (const bool retry : {false, true}) {
+    for (const int frames : {2, 8, 16}) {
+      SCOPED_TRACE(testing::Message() << (retry ? "retry " : "restart ") << frames);
+      if (Hero()->CurrentPosition().x != 3) Do("right");  // Onto the checkpoint, by the block.
+      Do("press RightArrow");
+      session.Step(frames);
+      Do("release RightArrow");
+      retry ? Level().RetryCheckpoint() : Level().RestartAll();
+      Do(R"(settle
+            wait 0.5
+            expect /blocks [{"x":4,"y":7,"active":true}])");
+      EXPECT_EQ(Level().TransformObjects()->GetAllInChildren<BlockMovable>().size(), 1u);
+      EXPECT_EQ(Hero()->CurrentPosition().x, retry ? 3 : 1);
+    }
   }
-  Do("right\n expect /blocks/0/x 3");
+  Do("right\n expect /blocks/0/x 5");
 }
 
 TEST_F(Blocks, OneStillSlidingAsTheHeroLeavesIsFoundWhereItWasGoing) {
