@@ -91,7 +91,7 @@ Engine::Camera* GameManager::GlowCamera() const { return glowCamera_; }
 
 void GameManager::PauseGame() {
   if (!Director::Overlay()) Director::ShowOverlay(DirectorMap::PAUSE);
-  if (!GameGlobalVariables::isPaused) GamePrefs::Pause();
+  if (!GameGlobalVariables::isPaused || GamePrefs::Resuming()) GamePrefs::Pause();
 }
 
 void GameManager::RemoveInteractionDialogs() {

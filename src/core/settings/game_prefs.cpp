@@ -16,6 +16,7 @@ namespace {
 namespace Settings = Engine::Settings;
 
 Engine::RoutineHandle pendingPause;
+Engine::RoutineHandle pendingResume;
 
 /// A damaged setting must not deafen the player.
 float StoredVolume(const char* key) {
@@ -86,6 +87,7 @@ void GamePrefs::Load() {
 }
 
 void GamePrefs::Pause() {
+  pendingResume.Stop();  // Or it would free the input under the menu, and let time run.
   if (SoundManager* sound = SoundManager::Instance()) sound->PauseAllSFX();
   InputLocker::LockInput();
   pendingPause.Stop();
@@ -102,8 +104,13 @@ Engine::Routine GamePrefs::DoPause() {
 void GamePrefs::Resume() {
   pendingPause.Stop();
   GameTime::ResetTimeScale();
-  if (GameManager* root = GameManager::Instance()) root->StartRoutine(ResumeStatus());
+  if (GameManager* root = GameManager::Instance())
+    pendingResume = root->StartRoutine(ResumeStatus());
 }
+
+bool GamePrefs::Resuming() { return pendingResume.IsRunning(); }
+
+bool GamePrefs::Paused() { return GameGlobalVariables::isPaused || pendingPause.IsRunning(); }
 
 Engine::Routine GamePrefs::ResumeStatus() {
   co_await Engine::EndOfFrame();

@@ -40,6 +40,10 @@ class GamePrefs {
   /// Restarts time at once, also cancelling a pause that has not stopped it yet; input and
   /// effects follow at the end of the frame.
   static void Resume();
+  /// Between a resume and the end of its frame, while the game still counts as paused.
+  static bool Resuming();
+  /// From the pause on, and while a scene or a restart loads.
+  static bool Paused();
 
  private:
   static Engine::Routine DoPause();

@@ -96,9 +96,10 @@ void RestoreMovable(BlockMovable& block, const MovableState& state) {
   block.Assemble(CellIn(state));
   Grid().MoveObject(block.ObjectData(), block.NextPosition());
 
-  // The snapshot does not say that a sentry bot broke it, but an enemy standing in its rubble does.
+  // Saves of older builds hold every block whole, but an enemy standing in its rubble says better.
   auto* breakable = block.Self()->Get<BlockBreakable>();
-  if (breakable && EnemiesManager::Instance()->HasEnemy(CellIn(state), false)) {
+  if (breakable &&
+      (!state.IsActive || EnemiesManager::Instance()->HasEnemy(CellIn(state), false))) {
     breakable->Assemble(CellIn(state), false);
   }
 }

@@ -1,6 +1,7 @@
 #include "turn/cycle/turn_manager.h"
 
 #include "core/scenes/shortcuts.h"
+#include "core/settings/game_prefs.h"
 #include "enemies/roster/enemies_manager.h"
 #include "map/camera/letterbox_manager.h"
 #include "map/level/map_controller.h"
@@ -62,7 +63,8 @@ Engine::Routine TurnManager::NewTurn(GridPosition direction) {
   if (validAction_) co_await MoveAll();
   co_await Roster().TurnEndEnemiesEvent();
 
-  InputLocker::UnlockInput(this);
+  // A pause menu opened during the turn holds the input until it is closed.
+  if (!GamePrefs::Paused()) InputLocker::UnlockInput(this);
   LetterboxManager::Instance()->HideLetterbox(this);
   turnRunning_ = false;
 }

@@ -64,7 +64,7 @@ BreakableState StateOf(const BlockBreakable& block) {
 /// One that is still sliding counts as having arrived.
 MovableState StateOf(const BlockMovable& block) {
   const GridPosition cell = block.NextPosition();
-  return {cell.x, cell.y, Level().CurrentRoom()};
+  return {block.IsActive(), cell.x, cell.y, Level().CurrentRoom()};
 }
 
 template <class Behaviour, class StateList>

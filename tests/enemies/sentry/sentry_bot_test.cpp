@@ -157,5 +157,21 @@ TEST_F(SentryBots, OneRestoredAwakeHuntsOnAndOneRestoredDeadIsNoObstacle) {
   Do("settle\n expect /doors/0/open true");
 }
 
+TEST_F(SentryBots, OnesFoundDeadOrAwakeOnAnotherVisitLayNoBeam) {
+  Enter({"##############################",  //
+         "#.U.......S...#..............#",  //
+         "#.............#..............#",  //
+         "#H............OO.............#"});
+  Strike(0, 3);
+  Strike(1, 1);
+  Do("settle\n right right left\n expect /room 0");
+  EXPECT_FALSE(Bot(0).IsActive());
+  EXPECT_TRUE(Bot(1).IsAwake());
+  EXPECT_THAT(BeamRows(2), IsEmpty());
+  EXPECT_THAT(BeamRows(10), IsEmpty());
+  EXPECT_TRUE(Level().Tile({2, 7}).Walkable);
+  EXPECT_TRUE(Level().Tile(Bot(1).CurrentPosition()).Walkable);
+}
+
 }  // namespace
 }  // namespace Drov

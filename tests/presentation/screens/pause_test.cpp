@@ -1,7 +1,13 @@
 #include "core/save/game_save.h"
+#include "core/scenes/game_manager.h"
+#include "core/scenes/shortcuts.h"
+#include "core/settings/game_global_variables.h"
 #include "core/settings/game_prefs.h"
 #include "engine/platform/application.h"
 #include "engine/ui/controls/event_system.h"
+#include "presentation/hud/hud_controller.h"
+#include "presentation/input/input_locker.h"
+#include "presentation/screens/director/director.h"
 #include "support/game/interface_test.h"
 #include "turn/skills/skill_map.h"
 
@@ -77,6 +83,35 @@ TEST_F(PauseKeysTest, SlidersStoreTheVolumesAndStartClosesAnyPage) {
   EXPECT_FLOAT_EQ(GamePrefs::SFXVolume(), 0.9f);
   Do("start");
   EXPECT_TRUE(Shows("#MainPage"));
+}
+
+TEST_F(PauseKeysTest, APauseInTheFrameOfAResumeHoldsTheGame) {
+  PlayCorridor();
+  Do("start");
+  Director::HideOverlay();  // The menu's Resume, and a pause key read in the same frame.
+  GamePrefs::Resume();
+  GameManager::Instance()->PauseGame();
+  session.Step(3);
+  EXPECT_TRUE(InputLocker::Locked());
+  EXPECT_TRUE(GameGlobalVariables::isPaused);
+  EXPECT_EQ(Engine::Time::Scale(), 0);
+  Do("choose Resume\n right\n expect /hero/x 13");
+}
+
+TEST_F(PauseKeysTest, APauseOpenedDuringATurnHoldsTheInputUntilItIsResumed) {
+  PlayCorridor();
+  for (int frames = 1; frames < 40; frames += 3) {
+    SCOPED_TRACE(frames);
+    Do("press RightArrow");
+    session.Step(frames);
+    Do("release RightArrow");
+    Hud().OpenPause();  // As the button on the screen does while the hero slides.
+    session.Step(120);
+    if (Director::Overlay()) {
+      EXPECT_TRUE(InputLocker::Locked());
+    }
+    Do("start\n settle\n left\n settle");
+  }
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include "engine/render/sprite_renderer.h"
 #include "map/level/map_controller.h"
 #include "support/game/game_test.h"
+#include "turn/blocks/block_breakable.h"
 #include "turn/blocks/block_movable.h"
 #include "turn/grid/interactions_manager.h"
+#include "turn/hero/player_controller.h"
 
 namespace Drov {
 namespace {
@@ -76,20 +78,44 @@ TEST_F(Blocks, StayPushedAndBrokenAcrossAVisitNextDoorAndARetryUnlessTheyReset) 
   expectAsLeft();
 }
 
-TEST_F(Blocks, ARestartAtAnyMomentOfAPushLeavesNothingBehind) {
+TEST_F(Blocks, OneBrokenWhereItCanBePushedStaysBrokenAcrossAVisitNextDoorAndARetry) {
+  Play({"##############################",  //
+        "#b..H.......c.OO.............#"});
+  auto* block = Grid().getMovable().front()->Self()->Get<BlockBreakable>();
+  ASSERT_NE(block, nullptr);
+  block->CalcBreak();  // As a sentry bot's blow does, before the bot walks on.
+  block->TakeDamage();
+  const auto expectBroken = [this] {
+    Do(R"(expect /room 0
+          expect /blocks [{"x":1,"y":7,"active":false}])");
+    EXPECT_TRUE(Level().Tile({1, 7}).Walkable);
+  };
+  Do("right right left");
+  expectBroken();
+  Level().RetryCheckpoint();
+  Do("settle");
+  expectBroken();
+}
+
+TEST_F(Blocks, ARestartOrARetryAtAnyMomentOfAPushLeavesNothingBehind) {
   Play({"###############",  //
-        "#Hb...........#"});
-  for (const int frames : {2, 8, 16}) {
-    Do("press RightArrow");
-    session.Step(frames);
-    Do("release RightArrow");
-    Level().RestartAll();
-    Do(R"(settle
-          wait 0.5
-          expect /blocks [{"x":2,"y":7,"active":true}])");
-    EXPECT_EQ(Level().TransformObjects()->GetAllInChildren<BlockMovable>().size(), 1u);
+        "#H.cb.........#"});
+  for (const bool retry : {false, true}) {
+    for (const int frames : {2, 8, 16}) {
+      SCOPED_TRACE(testing::Message() << (retry ? "retry " : "restart ") << frames);
+      if (Hero()->CurrentPosition().x != 3) Do("right");  // Onto the checkpoint, by the block.
+      Do("press RightArrow");
+      session.Step(frames);
+      Do("release RightArrow");
+      retry ? Level().RetryCheckpoint() : Level().RestartAll();
+      Do(R"(settle
+            wait 0.5
+            expect /blocks [{"x":4,"y":7,"active":true}])");
+      EXPECT_EQ(Level().TransformObjects()->GetAllInChildren<BlockMovable>().size(), 1u);
+      EXPECT_EQ(Hero()->CurrentPosition().x, retry ? 3 : 1);
+    }
   }
-  Do("right\n expect /blocks/0/x 3");
+  Do("right\n expect /blocks/0/x 5");
 }
 
 TEST_F(Blocks, OneStillSlidingAsTheHeroLeavesIsFoundWhereItWasGoing) {

@@ -89,6 +89,15 @@ TEST_F(Mines, AChainedMineBurnsItsOwnCross) {
   EXPECT_EQ(announced, 1);
 }
 
+TEST_F(Mines, EachOneThatReachesTheHeroHurtsHimOnceEvenWhenArmedAndChainedAtOnce) {
+  Play({"###############",  //
+        "#1.H....m.....#"},
+       kLegend);
+  Do(R"(right
+        expect /hero {"x":7,"y":7,"health":2,"alive":true,"sword":true,"key":false,"shield":false}
+        expect /mines [{"x":1,"y":7,"active":false},{"x":8,"y":7,"active":false}])");
+}
+
 TEST_F(Mines, KeepTheirCountAndTheirAbsenceAcrossAVisitNextDoorAndARetry) {
   Play({"##############################",  //
         "#....H...c....OO.............#",  //
@@ -108,21 +117,23 @@ TEST_F(Mines, KeepTheirCountAndTheirAbsenceAcrossAVisitNextDoorAndARetry) {
   EXPECT_EQ(Engine::World::FindAll<LandMineBehaviour>(Engine::Include::Inactive).size(), 2u);
 }
 
-TEST_F(Mines, ARestartAtAnyMomentOfAnExplosionLeavesNothingBehind) {
+TEST_F(Mines, ARestartOrARetryAtAnyMomentOfAnExplosionLeavesNothingBehind) {
   Play({"###############",  //
-        "#H...........1#"},
-       kLegend);
-  for (int frames = 10; frames < 130; frames += 12) {
-    SCOPED_TRACE(frames);
-    Do("press RightArrow");
-    session.Step(frames);
-    Do("release RightArrow");
-    Level().RestartAll();
-    Do("settle");
-    EXPECT_FALSE(Grid().OnMineExplosion());
-    EXPECT_EQ(FireTilesOut(), 0);
-    Do("wait 1\n expect /hero/health 10\n expect /mines/0/active true");
-    EXPECT_EQ(Engine::World::FindAll<LandMineBehaviour>(Engine::Include::Inactive).size(), 1u);
+        "#Hc..........m#"});
+  for (const bool retry : {false, true}) {
+    for (int frames = 10; frames < 130; frames += 12) {
+      SCOPED_TRACE(testing::Message() << (retry ? "retry " : "restart ") << frames);
+      Do("press RightArrow");
+      session.Step(frames);
+      Do("release RightArrow");
+      retry ? Level().RetryCheckpoint() : Level().RestartAll();
+      Do("settle");
+      EXPECT_FALSE(Grid().OnMineExplosion());
+      EXPECT_EQ(FireTilesOut(), 0);
+      Do("wait 1\n expect /hero/health 10\n expect /mines/0/active true");
+      EXPECT_EQ(Hero()->CurrentPosition().x, retry ? 2 : 1);
+      EXPECT_EQ(Engine::World::FindAll<LandMineBehaviour>(Engine::Include::Inactive).size(), 1u);
+    }
   }
 }
 

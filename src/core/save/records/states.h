@@ -64,7 +64,8 @@ struct BreakableState : States {
 
 struct MovableState : States {
   MovableState() = default;
-  MovableState(int x, int y, int room) : States{true, x, y}, RoomNumber(room) {}
+  /// Inactive once broken, for a movable block can be broken too.
+  MovableState(bool active, int x, int y, int room) : States{active, x, y}, RoomNumber(room) {}
 
   int RoomNumber = 0;
 };
