@@ -18,6 +18,7 @@
 #include "presentation/hud/hud_controller.h"
 #include "presentation/hud/panels/hud_worldmap.h"
 #include "presentation/hud/panels/stage_info.h"
+#include "presentation/options/option_rows.h"
 #include "presentation/screens/outcome/star_victory_screen.h"
 #include "presentation/text/localization_manager.h"
 #include "support/game/interface_test.h"
@@ -104,6 +105,15 @@ class EveryText : public Testing::InterfaceTest {
       for (auto* move : At("#MovelistPage").GetAllInChildren<Engine::Selectable>()) {
         move->Select();
         LayOut(At("#MovelistPage"), language);
+      }
+      for (OptionChanger* option : At(".").GetAllInChildren<OptionChanger>()) {
+        if (dynamic_cast<LanguageChanger*>(option) || dynamic_cast<ResolutionChanger*>(option)) {
+          continue;
+        }
+        for (const int way : {1, 1, 1, 2, 2, 2}) {
+          option->ChangeOption(way);
+          LayOut(*option->Self()->Parent(), language);
+        }
       }
       for (const auto& [code, name] : LocalizationManager::MapCodes) {
         if (code.find_first_not_of("0123456789") != std::string::npos) continue;
