@@ -64,9 +64,7 @@ class EveryText : public Testing::InterfaceTest {
       if (text->GetText().empty()) continue;
       constexpr float kSmallestReadable = 17;
       EXPECT_FALSE(text->Overflows())
-          << Name(language) << ": " << text->GetText() << " DEBUG "
-          << " font " << text->FontSize() << " laid " << text->Layout().FontSize() << " lines "
-          << text->Layout().LineCount() << " " << text->Self()->Path();
+          << Name(language) << ": " << text->Self()->Path() << ": " << text->GetText();
       EXPECT_GE(text->Layout().FontSize(), kSmallestReadable) << text->GetText();
       shown[language].insert(text->GetText());
     }
@@ -106,6 +104,7 @@ class EveryText : public Testing::InterfaceTest {
         move->Select();
         LayOut(At("#MovelistPage"), language);
       }
+      // Each option walks to its first value and back; languages and sizes have tests of their own.
       for (OptionChanger* option : At(".").GetAllInChildren<OptionChanger>()) {
         if (dynamic_cast<LanguageChanger*>(option) || dynamic_cast<ResolutionChanger*>(option)) {
           continue;
@@ -115,6 +114,7 @@ class EveryText : public Testing::InterfaceTest {
           LayOut(*option->Self()->Parent(), language);
         }
       }
+      // The stage page of every level and shrine, whose texts are those with a bare code.
       for (const auto& [code, name] : LocalizationManager::MapCodes) {
         if (code.find_first_not_of("0123456789") != std::string::npos) continue;
         const HUDStageInfoData data = stage.SetupMissions(code);
