@@ -8,7 +8,7 @@ GAME_PACKAGES=(
   abcmidi fluidsynth fluid-soundfont-gm vorbis-tools sox
 )
 TEST_PACKAGES=(
-  libgtest-dev libgmock-dev clang-format libegl1 libegl-mesa0 libglx-mesa0
+  libgtest-dev libgmock-dev clang-format libegl1 libegl-mesa0 libglx-mesa0 tiled
 )
 
 install_packages() {

@@ -33,12 +33,12 @@ struct Layout {
   float outward;
 };
 
-constexpr Layout kLeft{.text = {{0.35f, 0.1f}, {0.95f, 0.25f}, {120, 10}, {-106, -13}},
+constexpr Layout kLeft{.text = {{0.35f, 0.1f}, {0.95f, 0.25f}, {120, 16}, {-106, -19}},
                        .title = {{0.35f, 0.25f}, {0.65f, 0.35f}, {0, -5}, {-42, 7}},
                        .portrait = {{0, 0.02f}, {0.3f, 0.5f}, {}, {}},
                        .portraitRest = 20,
                        .outward = -1};
-constexpr Layout kRight{.text = {{0.05f, 0.1f}, {0.7f, 0.25f}, {74, 10}, {-102, -13}},
+constexpr Layout kRight{.text = {{0.05f, 0.1f}, {0.7f, 0.25f}, {74, 16}, {-102, -19}},
                         .title = {{0.05f, 0.25f}, {0.7f, 0.35f}, {0, -5}, {-90, 7}},
                         .portrait = {{0.7f, 0.02f}, {1, 0.5f}, {}, {}},
                         .portraitRest = -10,
