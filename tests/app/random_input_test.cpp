@@ -163,7 +163,7 @@ TEST_P(RandomInput, NeverCrashesSticksOrLosesProgress) {
 
 INSTANTIATE_TEST_SUITE_P(, RandomInput,
                          testing::Values("boot", "world", "001", "006", "008", "009", "101", "102",
-                                         "103", "104", "105", "106", "107"),
+                                         "103", "104", "105", "106", "107", "004", "007"),
                          [](const auto& place) { return std::string(place.param); });
 
 }  // namespace
