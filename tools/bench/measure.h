@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <span>
 #include <string>
 
 #include <benchmark/benchmark.h>
@@ -24,8 +26,14 @@ std::size_t Allocations();
 /// The most memory that the process has held so far.
 double PeakMegabytes();
 
-/// Plays the commands once for each iteration, and reports the 99th percentile and the longest of
-/// their steps.
-void TimeSteps(benchmark::State& state, const std::string& before, const std::string& commands);
+/// The steady clock, which other processes share.
+double SteadySeconds();
+/// Runs the program without arguments, with that environment added, to its end.
+void RunWithEnvironment(const char* program, std::span<const std::string> environment);
+
+/// Plays the commands once for each iteration, after `before`, and reports the 99th percentile and
+/// the longest of their steps.
+void TimeSteps(benchmark::State& state, const std::function<void()>& before,
+               const std::string& commands);
 
 }  // namespace Bench
