@@ -58,6 +58,14 @@ void BossFight(benchmark::State& state) {
   state.SetLabel(code);
 }
 
+/// From the antechamber into the boss room; the longest step builds it.
+void EnterBossRoom(benchmark::State& state) {
+  const std::string code = kBosses[state.range(0)];
+  TimeSteps(
+      state, [&] { EnterAntechamber(code); }, "up up");
+  state.SetLabel(code);
+}
+
 /// Plays every level's playthrough, and reports how much faster than real time that went.
 void Campaign(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
@@ -184,6 +192,7 @@ void Window(benchmark::State& state, void (*place)()) {
 BENCHMARK_CAPTURE(Steps, RoomChanges, kBetweenTwoRooms, "left right left right")->Iterations(5);
 BENCHMARK_CAPTURE(Steps, WorldMap, "world", "right up right left down left")->Iterations(20);
 BENCHMARK(BossFight)->DenseRange(0, 2)->Iterations(3);
+BENCHMARK(EnterBossRoom)->DenseRange(0, 2)->Iterations(10);
 BENCHMARK(Campaign)->Iterations(1)->UseRealTime();
 BENCHMARK_CAPTURE(IdleStep, Room, kBetweenTwoRooms)->Iterations(2000);
 BENCHMARK_CAPTURE(Growth, RoomChanges, kBetweenTwoRooms, "left right")->Iterations(500);
