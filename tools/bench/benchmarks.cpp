@@ -178,10 +178,14 @@ void Window(benchmark::State& state, void (*place)()) {
   game.Do("wait 2");
   // Pages load, and software OpenGL compiles its shaders, when first drawn.
   for (int frame = 0; frame < 120; ++frame) Engine::Frame::Show();
+  const double cpuBefore = ProcessCpuSeconds();
   for (auto _ : state) {
     game.session.Step();
     Engine::Frame::Show();
   }
+  // All threads, the driver's included: what a frame costs whatever else the machine runs.
+  state.counters["cpu_ms_per_frame"] =
+      (ProcessCpuSeconds() - cpuBefore) * 1000 / static_cast<double>(state.iterations());
   state.counters["frames_per_s"] =
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["width"] = Engine::Screen::Width();

@@ -26,6 +26,8 @@ std::size_t Allocations();
 /// The most memory that the process has held so far.
 double PeakMegabytes();
 
+/// The processor time of all the process's threads so far.
+double ProcessCpuSeconds();
 /// The steady clock, which other processes share.
 double SteadySeconds();
 /// Runs the program without arguments, with that environment added, to its end.
