@@ -98,14 +98,24 @@ void IdleStep(benchmark::State& state, const char* place) {
 /// Reports what has grown between the first tenth of the rounds and their end.
 void Growth(benchmark::State& state, const char* before, const char* round) {
   Game& game = Game::Get();
+  game.session.aroundStep = nullptr;
   game.Do(before);
   for (int i = 0; i < state.max_iterations / 10; ++i) game.Do(round);
   const int objects = Engine::World::ObjectCount();
-  const double megabytes = PeakMegabytes();
+  const double megabytes = ResidentMegabytes();
   for (auto _ : state) game.Do(round);
   state.counters["more_objects"] = Engine::World::ObjectCount() - objects;
-  state.counters["more_MB"] = PeakMegabytes() - megabytes;
+  state.counters["more_MB"] = ResidentMegabytes() - megabytes;
   state.counters["peak_MB"] = PeakMegabytes();
+}
+
+/// The same in the window that `Window` opened, showing every step.
+void DrawnGrowth(benchmark::State& state, const char* before, const char* round) {
+  Game::Get().session.aroundStep = [](const std::function<void()>& step) {
+    step();
+    Engine::Frame::Show();
+  };
+  Growth(state, before, round);
 }
 
 void InShrine() { Game::Get().Do(kBetweenTwoRooms); }
@@ -174,10 +184,16 @@ void Window(benchmark::State& state, void (*place)()) {
     Engine::OpenWindow("Drov");
   }
   Drov::GamePrefs::SetQuality(static_cast<int>(state.range(0)));
+  // Each step is shown, as in the game, which drops the pages of a scene once it is gone.
+  game.session.aroundStep = [](const std::function<void()>& step) {
+    step();
+    Engine::Frame::Show();
+  };
   place();
-  game.Do("wait 2");
   // Pages load, and software OpenGL compiles its shaders, when first drawn.
-  for (int frame = 0; frame < 120; ++frame) Engine::Frame::Show();
+  game.Do("wait 2");
+  game.session.aroundStep = nullptr;
+  state.counters["MB"] = ResidentMegabytes();
   const double cpuBefore = ProcessCpuSeconds();
   for (auto _ : state) {
     game.session.Step();
@@ -206,6 +222,8 @@ BENCHMARK(Launch)->Iterations(5)->UseManualTime();
 BENCHMARK_CAPTURE(Window, Shrine, InShrine)->Arg(0)->Iterations(300)->UseRealTime();
 BENCHMARK_CAPTURE(Window, BossRoom, InBossRoom)->Arg(0)->Iterations(300)->UseRealTime();
 BENCHMARK_CAPTURE(Window, WorldMap, OnWorldMap)->Arg(0)->Iterations(300)->UseRealTime();
+BENCHMARK_CAPTURE(DrawnGrowth, RoomChanges, kBetweenTwoRooms, "left right")->Iterations(50);
+BENCHMARK_CAPTURE(DrawnGrowth, LevelLoads, "", "level 107")->Iterations(20);
 BENCHMARK_CAPTURE(Frame, Shrine, InShrine)->DenseRange(0, 2)->Iterations(120)->UseRealTime();
 BENCHMARK_CAPTURE(Frame, BossRoom, InBossRoom)->DenseRange(0, 2)->Iterations(120)->UseRealTime();
 BENCHMARK_CAPTURE(Frame, WorldMap, OnWorldMap)->DenseRange(0, 2)->Iterations(120)->UseRealTime();

@@ -25,6 +25,8 @@ struct Game {
 std::size_t Allocations();
 /// The most memory that the process has held so far.
 double PeakMegabytes();
+/// The memory that the process holds now.
+double ResidentMegabytes();
 
 /// The processor time of all the process's threads so far.
 double ProcessCpuSeconds();
