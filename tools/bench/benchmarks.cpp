@@ -109,8 +109,15 @@ void Growth(benchmark::State& state, const char* before, const char* round) {
   state.counters["peak_MB"] = PeakMegabytes();
 }
 
+bool HasDisplay(benchmark::State& state) {
+  if (std::getenv("DISPLAY")) return true;
+  state.SkipWithError("there is no display to open a window on");
+  return false;
+}
+
 /// The same in the window that `Window` opened, showing every step.
 void DrawnGrowth(benchmark::State& state, const char* before, const char* round) {
+  if (!HasDisplay(state)) return;
   Game::Get().session.aroundStep = [](const std::function<void()>& step) {
     step();
     Engine::Frame::Show();
@@ -140,12 +147,6 @@ void Frame(benchmark::State& state, void (*place)()) {
   }
   state.counters["draw_calls"] = drawCalls;
   state.counters["peak_MB"] = PeakMegabytes();
-}
-
-bool HasDisplay(benchmark::State& state) {
-  if (std::getenv("DISPLAY")) return true;
-  state.SkipWithError("there is no display to open a window on");
-  return false;
 }
 
 /// From starting the game with a fresh data folder to its first frame on screen.

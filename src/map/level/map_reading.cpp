@@ -103,20 +103,6 @@ void MapController::InitialLoadMap() {
   if (!OnWorldMap()) ReadRoomTemplates();
 }
 
-/// Reads them behind the loading screen, so that a room change need not. A room that cannot be
-/// read reports it when it is entered.
-void MapController::ReadRoomTemplates() const {
-  for (int room = 0; room < std::ssize(tmxObject_.RoomTiles); ++room) {
-    if (!HasRoom(room)) continue;
-    try {
-      const Engine::Template level =
-          LoadAsset(fmt::format("rooms/{}/{}/Level", currentMap_, RoomName(room + 1)));
-      if (level) level.Description();
-    } catch (const Engine::DataError&) {
-    }
-  }
-}
-
 void MapController::HandleMapElementsEvents() {
   totalElementsMission_ = totalEnemiesMission_ = 0;
   startWithSword_ = true;
