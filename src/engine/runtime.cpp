@@ -1,5 +1,7 @@
 #include "engine/runtime.h"
 
+#include <malloc.h>
+
 #include "engine/audio/audio_output.h"
 #include "engine/base/random.h"
 #include "engine/engine_components.h"
@@ -24,9 +26,20 @@ namespace {
 
 std::filesystem::path packFolder;
 
+/// The pictures of atlas pages pass through buffers of several megabytes. By default the C library
+/// keeps such a buffer for later once one has been freed, which costs the drawn game a sixth more
+/// memory at its peak; so each goes back to the system at once.
+void ReturnLargeBuffers() {
+#ifdef __GLIBC__
+  constexpr int kLargeBuffer = 128 * 1024;
+  mallopt(M_MMAP_THRESHOLD, kLargeBuffer);
+#endif
+}
+
 }  // namespace
 
 Runtime::Runtime(const RuntimeOptions& options) {
+  ReturnLargeBuffers();
   packFolder = options.packFolder;
   if (!packFolder.empty()) basePack_ = Pack::Require(packFolder / "base");
   Random::Shared() = Random(options.seed);

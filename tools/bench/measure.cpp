@@ -4,9 +4,15 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <sstream>
 
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
 
 namespace {
 
@@ -43,12 +49,48 @@ double PeakMegabytes() {
   return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
-void TimeSteps(benchmark::State& state, const std::string& before, const std::string& commands) {
+double ResidentMegabytes() {
+  std::ifstream statm("/proc/self/statm");
+  std::size_t size = 0;
+  std::size_t resident = 0;
+  statm >> size >> resident;
+  return static_cast<double>(resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE))) /
+         (1 << 20);
+}
+
+double ProcessCpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto seconds = [](const timeval& time) { return time.tv_sec + time.tv_usec / 1e6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+double SteadySeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+void RunWithEnvironment(const char* program, std::span<const std::string> environment) {
+  std::vector<char*> variables;
+  for (const std::string& variable : environment)
+    variables.push_back(const_cast<char*>(variable.c_str()));
+  for (char** variable = environ; *variable; ++variable) variables.push_back(*variable);
+  variables.push_back(nullptr);
+  char* arguments[] = {const_cast<char*>(program), nullptr};
+  pid_t child = 0;
+  if (posix_spawn(&child, program, nullptr, nullptr, arguments, variables.data()) != 0) {
+    throw std::runtime_error(std::string("Cannot start ") + program);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+}
+
+void TimeSteps(benchmark::State& state, const std::function<void()>& before,
+               const std::string& commands) {
   using Clock = std::chrono::steady_clock;
   Game& game = Game::Get();
   std::vector<double> milliseconds;
   for (auto _ : state) {
-    game.Do(before);
+    before();
     game.session.aroundStep = [&](const std::function<void()>& step) {
       const Clock::time_point start = Clock::now();
       step();

@@ -146,6 +146,20 @@ std::shared_ptr<const AnimatorGraph> AnimatorGraph::Load(const std::string& path
   return graph;
 }
 
+void AnimatorGraph::LoadNamedIn(const Json& description) {
+  if (const Json* components = description.Find("components");
+      components && components->AsObject()) {
+    for (const auto& [type, fields] : *components->AsObject()) {
+      if (type != "Animator" && !type.starts_with("Animator#")) continue;
+      const Json* graph = fields.Find("graph");
+      if (graph && graph->AsString()) Load(*graph->AsString());
+    }
+  }
+  if (const Json* children = description.Find("children"); children && children->AsArray()) {
+    for (const Json& child : *children->AsArray()) LoadNamedIn(child);
+  }
+}
+
 std::optional<std::size_t> AnimatorGraph::FindParameter(std::string_view name) const {
   return IndexOf(parameters, name);
 }

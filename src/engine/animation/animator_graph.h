@@ -51,6 +51,9 @@ struct AnimatorGraph {
 
   /// Throws `DataError`.
   static std::shared_ptr<const AnimatorGraph> Load(const std::string& path);
+  /// Loads ahead the graphs that the animators of an object description and its children name.
+  /// Throws `DataError`.
+  static void LoadNamedIn(const Json& description);
 
   std::optional<std::size_t> FindParameter(std::string_view name) const;
 

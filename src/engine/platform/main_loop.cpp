@@ -83,6 +83,8 @@ void RunInWindow(Runtime& runtime, const std::string& title) {
   Display::Close();
 }
 
+void OpenWindow(const std::string& title) { Display::OpenWindow(title); }
+
 void ReportFatalError(const std::string& title, const std::string& message) {
   Log::Error(message);
   Display::Close();  // A full-screen window would hide the box.

@@ -47,6 +47,11 @@ void Component::Refresh() {
   }
 }
 
+std::size_t ComponentType::Count() {
+  static std::size_t count = 0;
+  return count++;
+}
+
 void ComponentTable::Add(std::string_view name, const ComponentType& type) {
   typesByName.insert_or_assign(std::string(name), &type);
 }

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 #include "engine/base/handle.h"
 #include "engine/data/fields.h"
@@ -28,6 +32,11 @@ struct ComponentType {
   void* (*self)(Component*);
   /// Which per-step calls the class overrides; it is not visited for the others.
   std::array<bool, kPhaseCount> phases;
+  /// Counts the classes from 0, in the order in which they are first named.
+  std::size_t index;
+
+ private:
+  static std::size_t Count();
 };
 
 /// One behaviour of an object.
@@ -102,11 +111,34 @@ const ComponentType& ComponentType::Of() {
       [](Component* component) -> void* { return static_cast<T*>(component); },
       {ENGINE_DETAIL_OVERRIDES(FixedUpdate), ENGINE_DETAIL_OVERRIDES(Update),
        ENGINE_DETAIL_OVERRIDES(Animate), ENGINE_DETAIL_OVERRIDES(LateUpdate),
-       ENGINE_DETAIL_OVERRIDES(Present)}};
+       ENGINE_DETAIL_OVERRIDES(Present)},
+      Count()};
   return type;
 }
 
 #undef ENGINE_DETAIL_OVERRIDES
+
+namespace Detail {
+
+/// `dynamic_cast<T*>`, which is slow enough to dominate a step that looks for components by their
+/// base classes; so the answer is kept for each class of component.
+template <class T>
+T* As(Component* component) {
+  if constexpr (std::is_base_of_v<Component, T>) {
+    enum class Answer : std::uint8_t { Unknown, Yes, No };
+    static std::vector<Answer> answers;  // By the index of the component's class.
+    const std::size_t index = component->Type().index;
+    if (index >= answers.size()) answers.resize(index + 1, Answer::Unknown);
+    if (answers[index] == Answer::Unknown) {
+      answers[index] = dynamic_cast<T*>(component) ? Answer::Yes : Answer::No;
+    }
+    return answers[index] == Answer::Yes ? static_cast<T*>(component) : nullptr;
+  } else {
+    return dynamic_cast<T*>(component);
+  }
+}
+
+}  // namespace Detail
 
 /// The components that data may name.
 namespace ComponentTable {

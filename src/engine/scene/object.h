@@ -94,7 +94,7 @@ class Object final : public Tracked {
   template <class T>
   T* Get() const {
     for (const auto& component : components_) {
-      if (T* match = dynamic_cast<T*>(component.get())) return match;
+      if (T* match = Detail::As<T>(component.get())) return match;
     }
     return nullptr;
   }
@@ -140,7 +140,7 @@ class Object final : public Tracked {
   template <class T>
   void Collect(std::vector<T*>& found) const {
     for (const auto& component : components_) {
-      if (T* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+      if (T* match = Detail::As<T>(component.get())) found.push_back(match);
     }
   }
   template <class T>

@@ -14,7 +14,7 @@ std::vector<Canvas*> canvases;
 
 void ClaimRenderers(const Object& object) {
   for (const auto& component : object.Components()) {
-    if (auto* renderer = dynamic_cast<Renderer*>(component.get())) renderer->ClaimForCanvas();
+    if (auto* renderer = Detail::As<Renderer>(component.get())) renderer->ClaimForCanvas();
   }
   for (const Object* child : object.Children()) {
     if (child->ActiveSelf()) ClaimRenderers(*child);

@@ -58,11 +58,11 @@ class Painter {
   void Draw(const Object& object, const Appearance& appearance) {
     for (const auto& component : object.Components()) {
       if (!component->IsActiveAndEnabled()) continue;
-      if (const auto* graphic = dynamic_cast<const Graphic*>(component.get())) {
+      if (const auto* graphic = Detail::As<const Graphic>(component.get())) {
         Flush();
         graphics_.SetClip(appearance.clip);
         graphic->Draw(graphics_, appearance);
-      } else if (const auto* renderer = dynamic_cast<const Renderer*>(component.get())) {
+      } else if (const auto* renderer = Detail::As<const Renderer>(component.get())) {
         if (renderer->IsInCanvas() && renderer->Bounds())
           waiting_.push_back({renderer, appearance});
       }

@@ -211,6 +211,7 @@ class MapController : public Singleton<MapController> {
   void CheckMap() const;
   void AbandonLevel();
   void InitialLoadMap();
+  void ReadRoomTemplates() const;
   void HandleMapElementsEvents();
   void DropProgressThatDoesNotFit(GameSave& save) const;
   void LoadProgress(GameSave& save);

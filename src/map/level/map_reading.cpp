@@ -100,6 +100,7 @@ void MapController::InitialLoadMap() {
     minimapManager_->Setup(currentMap_);
     minimapManager_->LoadElementsState(save.LevelData.Minimap);
   }
+  if (!OnWorldMap()) ReadRoomTemplates();
 }
 
 void MapController::HandleMapElementsEvents() {

@@ -8,6 +8,7 @@
 #include "core/tiled/check_type.h"
 #include "core/tiled/elements.h"
 #include "core/utils/utils_functions.h"
+#include "engine/animation/animator_graph.h"
 #include "engine/render/camera.h"
 #include "map/level/map_controller.h"
 #include "map/level/map_properties.h"
@@ -238,6 +239,25 @@ void MapController::SpawnPlayer(const Engine::Template& hero, GridPosition pos,
   if (!marked) Grid().AddObject(record, pos.x, pos.y);
   player->SetObjectData(record);
   OnPlayerSpawn.Raise();
+}
+
+/// Reads what the rooms are built of behind the loading screen, so that a change of room only
+/// builds. What cannot be read is reported when its room is entered.
+void MapController::ReadRoomTemplates() const {
+  const auto read = [](const Engine::Template& found) {
+    if (!found) return;
+    try {
+      Engine::AnimatorGraph::LoadNamedIn(*found.Description());
+    } catch (const Engine::DataError&) {
+    }
+  };
+  for (int room = 0; room < std::ssize(tmxObject_.RoomTiles); ++room) {
+    if (!HasRoom(room)) continue;
+    read(LoadAsset(fmt::format("rooms/{}/{}/Level", currentMap_, RoomName(room + 1))));
+    for (const auto& object : TMXParser::GetElementsFromRoom(room, tmxObject_)) {
+      read(TemplateOf(*object));
+    }
+  }
 }
 
 }  // namespace Drov::inline Map

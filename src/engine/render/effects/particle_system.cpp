@@ -10,7 +10,7 @@ constexpr int kMostParticles = 10'000;
 template <class Visit>
 void VisitSystems(const Object& object, const Visit& visit) {
   for (const auto& component : object.Components()) {
-    if (auto* system = dynamic_cast<ParticleSystem*>(component.get())) visit(*system);
+    if (auto* system = Detail::As<ParticleSystem>(component.get())) visit(*system);
   }
   for (const Object* child : object.Children()) VisitSystems(*child, visit);
 }
