@@ -83,11 +83,11 @@ def main():
             labelled = os.path.join(folder, "label_%s.png" % code)
             subprocess.run(["convert", row, "-gravity", "West", "-background", "#202020",
                             "-fill", "white", "-pointsize", "40", "-splice", "110x0",
-                            "-annotate", "+10+0", code, labelled], check=True)
+                            "-annotate", "+10+0", code, "+repage", labelled], check=True)
             rows.append(labelled)
             print("%s: %d rooms" % (code, len(files)))
         subprocess.run(["convert", *rows, "-background", "#202020", "-gravity", "West",
-                        "-append", args.out], check=True)
+                        "-append", "+repage", "-depth", "8", args.out], check=True)
     print(args.out)
 
 
