@@ -5,7 +5,7 @@ Each level is played along its proof playthrough (tests/playthroughs/levels/<cod
 first time the hero stands in a room, after its dialogue, the room is drawn. Needs the release
 build and ImageMagick's `montage`.
 
-    tools/contact_sheet.py [--build build/release] [--out contact_sheet.png] [CODE...]
+    tools/contact_sheet.py [--build build/release] [--out build/contact_sheet.png] [CODE...]
 """
 
 import argparse
@@ -60,7 +60,7 @@ def shots_script(code, folder):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--build", default=os.path.join(ROOT, "build", "release"))
-    parser.add_argument("--out", default="contact_sheet.png")
+    parser.add_argument("--out", default=os.path.join(ROOT, "build", "contact_sheet.png"))
     parser.add_argument("--tile", default="320x180", help="size of one room in the sheet")
     parser.add_argument("codes", nargs="*")
     args = parser.parse_args()
