@@ -39,21 +39,26 @@ def commands(path):
 
 def shots_script(code, folder):
     """The level's proof with a shot at the first visit of every room, and the file names."""
-    proof = commands(os.path.join(PLAYTHROUGHS, code + ".replay"))
     script, files, seen = [], [], set()
     pending = None
-    for i, command in enumerate(proof):
+
+    def shoot():
+        if pending not in seen:
+            seen.add(pending)
+            files.append(os.path.join(folder, "%s_%02d.png" % (code, len(files))))
+            script.extend(["wait 1", "shot " + files[-1]])
+
+    for command in commands(os.path.join(PLAYTHROUGHS, code + ".replay")):
+        # The room is drawn once its dialogue is over, before the hero moves on.
+        if pending is not None and command != "tap" and not command.startswith("expect"):
+            shoot()
+            pending = None
         script.append(command)
         found = re.fullmatch(r"level \d+|expect /room (\d+)", command)
         if found:
             pending = found.group(1) or "start"
-        following = proof[i + 1] if i + 1 < len(proof) else None
-        if pending is not None and following != "tap":
-            if pending not in seen:
-                seen.add(pending)
-                files.append(os.path.join(folder, "%s_%02d.png" % (code, len(files))))
-                script += ["wait 1", "shot " + files[-1]]
-            pending = None
+    if pending is not None:
+        shoot()
     return "\n".join(script) + "\n", files
 
 
