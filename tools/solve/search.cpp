@@ -63,6 +63,8 @@ void Search::Expand() {
 std::size_t Search::Visit(Node node, Json state) {
   const bool isGoal = IsGoal(state);
   state["frame"] = state["moves"] = nullptr;
+  // A flash (a hit, a checkpoint) fades by itself while the hero moves on.
+  if (At(state, "/overlay") == Json("FlashScreen")) state["overlay"] = nullptr;
   const auto [entry, isNew] = nodeOfState_.emplace(state.Dump(), nodes_.size());
   if (!isNew) return entry->second;
 
@@ -72,7 +74,8 @@ std::size_t Search::Visit(Node node, Json state) {
                           At(state, "/hero/y").Dump(), At(state, "/room").Dump());
   node.health = HealthIn(state);
   node.isPlaying = isAlive && At(state, "/overlay").IsNull();
-  node.isWayOn = isGoal || (isAlive && (hasLeft || !node.isPlaying));
+  // A death is a way on too: the hero tries again from the last checkpoint.
+  node.isWayOn = isGoal || hasLeft || !node.isPlaying;
   if (isGoal && !solution_) solution_ = nodes_.size();
   if (node.isPlaying && !node.isWayOn) frontier_.push_back(nodes_.size());
   nodes_.push_back(std::move(node));

@@ -41,7 +41,7 @@ class Search {
     std::string script;
     std::string cell;
     int health = 0;
-    /// The goal, or the way out of the room.
+    /// The goal, the way out of the room, or a death that sends the hero back.
     bool isWayOn = false;
     bool isPlaying = false;
     std::vector<std::size_t> comesFrom;
