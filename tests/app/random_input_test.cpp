@@ -162,9 +162,9 @@ TEST_P(RandomInput, NeverCrashesSticksOrLosesProgress) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, RandomInput,
-                         testing::Values("boot", "world", "001", "002", "003", "005", "006", "008",
-                                         "009", "010", "101", "102", "103", "104", "105", "106",
-                                         "107"),
+                         testing::Values("boot", "world", "001", "002", "003", "004", "005", "006",
+                                         "007", "008", "009", "010", "101", "102", "103", "104",
+                                         "105", "106", "107"),
                          [](const auto& place) { return std::string(place.param); });
 
 }  // namespace
