@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "core/scenes/shortcuts.h"
 #include "enemies/path/path_node.h"
 #include "engine/render/sprite_renderer.h"
@@ -11,7 +13,18 @@
 namespace Drov {
 namespace {
 
-using Blocks = Testing::GameTest;
+class Blocks : public Testing::GameTest {
+ protected:
+  /// Holds `expect` after the visit next door that `route` makes, and again after a retry.
+  void ExpectKeptAcrossAVisitAndARetry(const std::string& route,
+                                       const std::function<void()>& expect) {
+    Do(route);
+    expect();
+    Level().RetryCheckpoint();
+    Do("settle");
+    expect();
+  }
+};
 
 TEST_F(Blocks, APushMovesTheBlockOneCellAndOnlyIntoAFreeOne) {
   Play({"###############",  //
@@ -71,11 +84,7 @@ TEST_F(Blocks, StayPushedAndBrokenAcrossAVisitNextDoorAndARetryUnlessTheyReset) 
     EXPECT_TRUE(Level().Tile({4, 7}).Walkable);
     EXPECT_TRUE(Level().Tile({2, 7}).Walkable);
   };
-  Do("right left");
-  expectAsLeft();
-  Level().RetryCheckpoint();
-  Do("settle");
-  expectAsLeft();
+  ExpectKeptAcrossAVisitAndARetry("right left", expectAsLeft);
 }
 
 TEST_F(Blocks, OneBrokenWhereItCanBePushedStaysBrokenAcrossAVisitNextDoorAndARetry) {
@@ -90,11 +99,7 @@ TEST_F(Blocks, OneBrokenWhereItCanBePushedStaysBrokenAcrossAVisitNextDoorAndARet
           expect /blocks [{"x":1,"y":7,"active":false}])");
     EXPECT_TRUE(Level().Tile({1, 7}).Walkable);
   };
-  Do("right right left");
-  expectBroken();
-  Level().RetryCheckpoint();
-  Do("settle");
-  expectBroken();
+  ExpectKeptAcrossAVisitAndARetry("right right left", expectBroken);
 }
 
 TEST_F(Blocks, ARestartOrARetryAtAnyMomentOfAPushLeavesNothingBehind) {
