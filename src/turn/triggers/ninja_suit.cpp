@@ -28,7 +28,7 @@ void NinjaSuitTriggerValidator::Describe(Engine::Fields<NinjaSuitTriggerValidato
   fields.Add("inverseBehaviour", &NinjaSuitTriggerValidator::inverseBehaviour_);
 }
 
-void NinjaSuitTriggerValidator::Start() {
+void NinjaSuitTriggerValidator::Awake() {
   auto* sequencer = Self()->Get<InteractionTriggerManager>();
   sequencer->SetTriggerActive(sequencer->IsTriggerActive() && OwnsSuit() != inverseBehaviour_);
 }

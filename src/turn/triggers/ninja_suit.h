@@ -21,7 +21,9 @@ class NinjaSuitTriggerValidator : public Engine::Component {
  public:
   static void Describe(Engine::Fields<NinjaSuitTriggerValidator>& fields);
 
-  void Start() override;
+  /// On waking rather than at the next step's start: the room's events are set up, and a start
+  /// event played, in the step that builds the room.
+  void Awake() override;
   void CheckData() override;
 
  private:
