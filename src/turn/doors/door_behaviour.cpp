@@ -33,6 +33,8 @@ void DoorBehaviour::Assemble(GridPosition pos, bool isActive, bool alreadyAnimat
   animationPlayed_ = false;
   alreadyAnimated_ = alreadyAnimated;
   SetCurrentPosition(pos);
+  // Only closing it by id shuts a door that the map leaves open, and that made it a closed door.
+  if (!isActive && ObjectData()->type == ElementsConstants::OPEN_DOOR) CloseDoor();
   OpenDoor(isActive);
 }
 

@@ -1,4 +1,6 @@
+#include "core/scenes/shortcuts.h"
 #include "support/game/game_test.h"
+#include "turn/grid/interactions_manager.h"
 
 namespace {
 
@@ -70,6 +72,16 @@ TEST_F(Doors, ThatLeadOutOfTheMapAreReportedAndStayShut) {
        {{'T', {4, R"("to_board": "7")"}}});
   Do("right right left left\nexpect /room 0\nexpect /hero/x 1");
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("14, 7"), HasSubstr("0, 7")));
+}
+
+TEST_F(Doors, ShutByIdStayShutAcrossAVisitAndOpenAgainByIdAfterIt) {
+  Play({"##############################",  //
+        "A..H..........OO.............#"},
+       {{'A', {4, R"("id": "a", "to_board": "2")"}}});
+  Drov::Grid().CloseAllRoomDoorsWithId("a");
+  Do("right right\nexpect /room 1\nleft\nexpect /room 0\nexpect /doors/0/open false");
+  Drov::Grid().OpenAllRoomDoorsWithId("a");
+  Do("expect /doors/0/open true");
 }
 
 }  // namespace
