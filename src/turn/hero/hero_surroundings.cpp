@@ -60,7 +60,8 @@ bool PlayerController::VerifyDoors() {
 void PlayerController::ApproachDoor(const ObjectRecord& record, DoorBehaviour& door) {
   lastDoor_ = &door;
   if (!door.IsOpen()) {
-    if (record->type != ElementsConstants::KEY_LOCKED_DOOR) return Hud().ShowTip(Tips::CLOSED_DOOR);
+    if (record->type == ElementsConstants::CLOSED_DOOR) return Hud().ShowTip(Tips::CLOSED_DOOR);
+    if (record->type != ElementsConstants::KEY_LOCKED_DOOR) return;
     if (!Grid().HasKey()) return Hud().ShowTip(Tips::KEY_DOOR);
     PlaySound(unlockDoorAudio_);
     Grid().PlayParticleGFX(CurrentPosition().ToVector(), PoolMap::DOOR_ACTIVATION, true);
