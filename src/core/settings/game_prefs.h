@@ -15,8 +15,11 @@ class GamePrefs {
   static constexpr char FullScreenKey[] = "FullScreen";
   static constexpr char FirstRun[] = "FirstRun";
 
-  static inline Engine::Event<float> OnMusicVolumeChange;
-  static inline Engine::Event<float> OnSFXVolumeChange;
+  /// Each gives the new volume.
+  using OnMusicVolumeChangeAction = Engine::Event<float>;
+  using OnSFXVolumeChangeAction = Engine::Event<float>;
+  static inline OnMusicVolumeChangeAction OnMusicVolumeChange;
+  static inline OnSFXVolumeChangeAction OnSFXVolumeChange;
 
   /// From 0 to 1. Setting a volume writes the stored settings to the device; no other setter does.
   static float MusicVolume();
