@@ -89,7 +89,7 @@ TEST_F(Searches, EqualWaysAreToldApartByTheHerosLastMove) {
 
 TEST_F(Searches, ManyTargetsGiveTheNearestOrNothing) {
   Fight({"H......#."});
-  const auto search = [&](Cells targets) {
+  const auto search = [&](const Cells& targets) {
     std::vector<Cells> found;
     MultiPathRequestManager::RequestPath({4, 7}, targets, Hero(), [&](const auto& paths) {
       for (const Path& path : paths) found.push_back(path.Positions);

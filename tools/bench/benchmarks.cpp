@@ -75,11 +75,11 @@ void Campaign(benchmark::State& state) {
   Game& game = Game::Get();
   double seconds = 0;
   int steps = 0;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     for (const std::string code : kLevels) {
       const int first = Engine::Time::Frame();
       const Clock::time_point start = Clock::now();
-      game.Do("level " + code + "\ninclude levels/" + code + ".steps");
+      game.Do(fmt::format("level {}\ninclude levels/{}.steps", code, code));
       seconds += std::chrono::duration<double>(Clock::now() - start).count();
       steps += Engine::Time::Frame() - first;
     }
@@ -94,7 +94,7 @@ void IdleStep(benchmark::State& state, const char* place) {
   game.Do(place);
   game.Do("wait 10");
   const std::size_t before = Allocations();
-  for (auto _ : state) game.session.Step();
+  for ([[maybe_unused]] auto _ : state) game.session.Step();
   state.counters["allocations"] = static_cast<double>(Allocations() - before);
 }
 
@@ -106,7 +106,7 @@ void Growth(benchmark::State& state, const char* before, const char* round) {
   for (int i = 0; i < state.max_iterations / 10; ++i) game.Do(round);
   const int objects = Engine::World::ObjectCount();
   const double megabytes = ResidentMegabytes();
-  for (auto _ : state) game.Do(round);
+  for ([[maybe_unused]] auto _ : state) game.Do(round);
   state.counters["more_objects"] = Engine::World::ObjectCount() - objects;
   state.counters["more_MB"] = ResidentMegabytes() - megabytes;
   state.counters["peak_MB"] = PeakMegabytes();
@@ -143,7 +143,7 @@ void Frame(benchmark::State& state, void (*place)()) {
   game.Do("wait 2");
   Engine::Frame::Capture();
   int drawCalls = 0;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     game.session.Step();
     Engine::Frame::Capture();
     drawCalls = std::max(drawCalls, Engine::Frame::DrawCalls());
@@ -158,7 +158,7 @@ void Launch(benchmark::State& state) {
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("drov-bench-" + std::to_string(getpid()));
   const std::string shown = (folder / "shown").string();
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     std::filesystem::create_directories(folder);
     const std::string environment[] = {"XDG_DATA_HOME=" + folder.string(),
                                        "DROV_FIRST_PICTURE=" + shown,
@@ -199,7 +199,7 @@ void Window(benchmark::State& state, void (*place)()) {
   game.session.aroundStep = nullptr;
   state.counters["MB"] = ResidentMegabytes();
   const double cpuBefore = ProcessCpuSeconds();
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     game.session.Step();
     Engine::Frame::Show();
   }

@@ -89,7 +89,7 @@ void TimeSteps(benchmark::State& state, const std::function<void()>& before,
   using Clock = std::chrono::steady_clock;
   Game& game = Game::Get();
   std::vector<double> milliseconds;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     before();
     game.session.aroundStep = [&](const std::function<void()>& step) {
       const Clock::time_point start = Clock::now();

@@ -20,7 +20,11 @@ void TimeScaleRealtime::Update() {
 }
 
 Engine::Routine TimeScaleRealtime::TimeScaleRealtimeWaitForSeconds(float seconds) const {
-  for (float waited = 0; waited < seconds; waited += deltaTime_) co_await Engine::NextFrame();
+  float waited = 0;
+  while (waited < seconds) {
+    co_await Engine::NextFrame();
+    waited += deltaTime_;
+  }
 }
 
 }  // namespace Drov

@@ -101,6 +101,7 @@ Engine::Routine AstarMultiPathfinding::FindPath(GridPosition startPos,
                                                 std::vector<GridPosition> targetsPos) {
   PathNode& startNode = Level().Tile(startPos);
   std::vector<PathNode*> targets;
+  targets.reserve(targetsPos.size());
   for (const GridPosition cell : targetsPos) targets.push_back(&Level().Tile(cell));
   const std::vector<Path> paths = CheapestPaths(startNode, Search(startNode, std::move(targets)));
   co_await Engine::NextFrame();

@@ -19,7 +19,9 @@ ENGINE_ENUM(Alignment, TopLeft,    Top,    TopRight,
 /// From (0, 0) at the bottom left to (1, 1) at the top right.
 constexpr Vec2 AlignmentPoint(Alignment alignment) {
   const int index = static_cast<int>(alignment);
-  return {0.5f * static_cast<float>(index % 3), 1 - 0.5f * static_cast<float>(index / 3)};
+  const int column = index % 3;
+  const int row = index / 3;
+  return {0.5f * static_cast<float>(column), 1 - 0.5f * static_cast<float>(row)};
 }
 
 struct TextFormat {

@@ -44,7 +44,7 @@ void TrackPiece::Start() {
       Self()->SetLocalRotation(degrees);
       return;
     }
-    std::ranges::rotate(links, links.begin() + 1);
+    std::rotate(links.begin(), links.begin() + 1, links.end());
   }
 }
 

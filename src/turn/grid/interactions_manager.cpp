@@ -88,7 +88,7 @@ ObjectRecord InteractionsManager::SpawnFromPool(PoolMap pool, std::string_view c
   if (!instance) return nullptr;
   instance->SetParent(Level().TransformObjects());
   instance->SetPosition(position.ToVector());
-  const auto record = std::make_shared<ObjectProperties>(
+  auto record = std::make_shared<ObjectProperties>(
       ObjectProperties{.type = std::string(code), .position = position, .instance = instance});
   instance->Get<BaseEntity>()->SetObjectData(record);
   AddObject(record, position.x, position.y);

@@ -142,7 +142,7 @@ class InteractionsManager : public Singleton<InteractionsManager> {
   // Switches (switches/switch_rules.cpp)
 
   void AddSwitch(ObjectRecord obj) { switchProperties_.push_back(std::move(obj)); }
-  void RemoveSwitch(ObjectRecord obj) { std::erase(switchProperties_, obj); }
+  void RemoveSwitch(const ObjectRecord& obj) { std::erase(switchProperties_, obj); }
   const RecordList& getSwitches() const { return switchProperties_; }
   int NextSequencialSwitch() const { return nextSequencialSwitch_; }
   void SetNextSequencialSwitch(int order) { nextSequencialSwitch_ = order; }

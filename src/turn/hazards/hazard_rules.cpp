@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <ranges>
 
 #include "core/pools/pool_dictionary.h"
 #include "core/scenes/shortcuts.h"
@@ -25,8 +26,8 @@ bool IsInPlay(const BaseEntity* entity) { return entity && entity->IsActive(); }
 /// along.
 void ForEachTurret(InteractionsManager::Registry<TurretBehaviour> turrets,
                    void (TurretBehaviour::*operation)()) {
-  for (auto turret = turrets.rbegin(); turret != turrets.rend(); ++turret) {
-    if (IsInPlay(*turret)) ((*turret)->*operation)();
+  for (const auto& turret : std::views::reverse(turrets)) {
+    if (IsInPlay(turret)) (turret->*operation)();
   }
 }
 

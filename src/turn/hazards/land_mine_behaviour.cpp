@@ -1,5 +1,7 @@
 #include "turn/hazards/land_mine_behaviour.h"
 
+#include <ranges>
+
 #include "core/scenes/shortcuts.h"
 #include "core/utils/utils_functions.h"
 #include "engine/render/effects/particle_system.h"
@@ -118,8 +120,8 @@ void LandMineBehaviour::ChainExplosion() const {
 
 void LandMineBehaviour::FindLandMineAndExplode(GridPosition cell) {
   const RecordList records = Grid().ObjectsAt(cell);  // A copy: mines leave their cell.
-  for (auto record = records.rbegin(); record != records.rend(); ++record) {
-    auto* mine = ComponentOf<LandMineBehaviour>(**record);
+  for (const auto& record : std::views::reverse(records)) {
+    auto* mine = ComponentOf<LandMineBehaviour>(*record);
     if (!mine || !mine->IsActive()) continue;
     mine->PrepareActivation();
     mine->Explode();

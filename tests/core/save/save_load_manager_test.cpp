@@ -34,7 +34,7 @@ class SaveSlot : public Testing::EngineTest {
     manager->Load([&](GameSave save) { loaded = std::move(save); });
     return loaded.value();
   }
-  SaveLoadManager::SaveCallback Note(std::string note, Engine::Owner owner = {}) {
+  SaveLoadManager::SaveCallback Note(const std::string& note, Engine::Owner owner = {}) {
     return {owner, [this, note] { completed.push_back(note); }};
   }
 

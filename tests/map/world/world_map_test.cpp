@@ -123,7 +123,7 @@ TEST_F(WorldMapTest, TheSidebarPushesTheCameraAsideUntilItCloses) {
   Do("world\nright up\nwait 1");
   const Engine::Vec2 rest = View().Self()->Position();
   Do("tap\nwait 1");
-  EXPECT_EQ(View().Self()->Position(), rest - Engine::Vec2(4, 0));
+  EXPECT_EQ(View().Self()->Position(), rest - Engine::Vec2{4, 0});
   Do("cancel\nwait 1");
   EXPECT_FALSE(SidebarShows());
   EXPECT_EQ(View().Self()->Position(), rest);
@@ -176,7 +176,7 @@ TEST_F(WorldMapTest, APanelPartWayOutSlidesHomeInTheMatchingPartOfItsTime) {
   Do("world");
   Engine::Object& panel = At("#PlayerSidebar");
   const Engine::Vec2 hidden = panel.LocalPosition();
-  panel.SetLocalPosition(hidden - Engine::Vec2(260, 0));
+  panel.SetLocalPosition(hidden - Engine::Vec2{260, 0});
   const Engine::Tween slide =
       panel.Get<HUDPlayerInfoSidebar>()->TweenToPos(hidden.x, Engine::Ease::Linear);
   Do("wait 0.22");

@@ -33,6 +33,7 @@ TEST_F(SortingTest, TheRecursiveSettersStepBackByDepthOrByBranch) {
   const std::array nodes{root, AddSprite(root), AddSprite(AddSprite(root)), AddSprite(root)};
   const auto orders = [&] {
     std::vector<int> all;
+    all.reserve(nodes.size());
     for (const Object* node : nodes) all.push_back(OrderOf(node));
     return all;
   };

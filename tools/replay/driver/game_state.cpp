@@ -70,7 +70,7 @@ Json ShownTexts(const Engine::Object& overlay) {
     if (text->GetText().empty() || !text->Enabled()) continue;
     std::string path;
     for (const Engine::Object* at = text->Self(); at != &overlay; at = at->Parent()) {
-      path = at->Name() + (path.empty() ? "" : "." + path);
+      path = path.empty() ? at->Name() : fmt::format("{}.{}", at->Name(), path);
     }
     texts[path] = text->GetText();
   }
