@@ -46,6 +46,7 @@ void MapController::ChangingRoom(const std::string& mapParam, int roomParam,
   if (enteringRoom_) return;
   Tween::KillId(TweenMap::ROOM_TRANSITION, Tween::Ending::Complete);
   enteringRoom_ = true;
+  positionTriggers_.clear();  // They belong to the room that is being left.
 
   PlayerController& hero = *Hero();
   hero.EnableTrail(false);

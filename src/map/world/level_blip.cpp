@@ -104,13 +104,21 @@ bool LevelBlip::SetupCompleteBlockState() {
   }
 
   levelState_ = LevelStateMap::Completed;
-  if (blocker_) Grid().RemoveObject(blocker_->ObjectData());
   const bool firstReturn = save.Map == LevelMap && !stats->MapUnlocked;
-  if (!firstReturn) {
-    if (blocker_) blocker_->Self()->SetActive(false);
-    PlayShrine(AnimatorMap::Bool::ACTIVE);
-  } else if (blocker_ || IsShrine()) {
-    Engine::Scheduler::Run(this, PlayUnlockAnimation());
+  if (blocker_) {
+    Grid().RemoveObject(blocker_->ObjectData());
+    if (firstReturn) {
+      Engine::Scheduler::Run(this, PlayLevelUnlockAnimation());
+    } else {
+      blocker_->Self()->SetActive(false);
+    }
+  }
+  if (IsShrine()) {
+    if (firstReturn) {
+      Engine::Scheduler::Run(this, PlayShrineUnlockAnimation());
+    } else {
+      PlayShrine(AnimatorMap::Bool::ACTIVE);
+    }
   }
   return true;
 }
@@ -125,7 +133,11 @@ void LevelBlip::PlayShrine(AnimatorMap::Bool anim) const {
   if (ShrineAnimation) ShrineAnimation->PlayAnimation(anim);
 }
 
-Engine::Routine LevelBlip::PlayUnlockAnimation() {
+Engine::Routine LevelBlip::PlayLevelUnlockAnimation() { return PlayUnlockAnimation(false); }
+
+Engine::Routine LevelBlip::PlayShrineUnlockAnimation() { return PlayUnlockAnimation(true); }
+
+Engine::Routine LevelBlip::PlayUnlockAnimation(bool shrine) {
   InputLocker::LockInputWithPriority(this, true);
   // Until the load has ended the screen is black, and the camera not yet the hero's.
   while (Globals::playingIntroAnim || Globals::loading) co_await Engine::NextFrame();
@@ -133,8 +145,11 @@ Engine::Routine LevelBlip::PlayUnlockAnimation() {
   if (description_) Run(description_->UnlockTrigger());
   InputLocker::UnlockInput(this);
   HideDescription();
-  BreakBlocker();
-  PlayShrine(AnimatorMap::Bool::VICTORY);
+  if (shrine) {
+    PlayShrine(AnimatorMap::Bool::VICTORY);
+  } else {
+    BreakBlocker();
+  }
   GameSave::CurrentGame().GetMission(LevelMap)->MapUnlocked = true;
   SaveLoadManager::Instance()->Save(GameSave::CurrentGame());
 

@@ -82,8 +82,10 @@ class LevelBlip : public TransformEntity {
   /// False, leaving the road barred, unless the level is completed.
   bool SetupCompleteBlockState();
   void PlayShrine(AnimatorMap::Bool anim) const;
-  /// Shown once, on the first return from the completed level.
-  Engine::Routine PlayUnlockAnimation();
+  /// Shown once, on the first return from the completed level or shrine.
+  Engine::Routine PlayLevelUnlockAnimation();
+  Engine::Routine PlayShrineUnlockAnimation();
+  Engine::Routine PlayUnlockAnimation(bool shrine);
   void BreakBlocker() const;
   void FadeMarkers(float speed, bool emitting);
 

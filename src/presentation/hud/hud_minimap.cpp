@@ -81,7 +81,9 @@ void HUDMinimap::ShowMinimap(bool fromMenu) {
 }
 
 void HUDMinimap::OnTouchMove(const Engine::Touch& touch) {
-  if (minimapShowing_) minimapScreen_->MinimapManager().TouchMove(touch);
+  if (minimapShowing_ && !Level().CurrentMapIsShrine()) {
+    minimapScreen_->MinimapManager().TouchMove(touch);
+  }
 }
 
 void HUDMinimap::HideMinimap() {

@@ -1,6 +1,7 @@
 #include "core/save/game_save.h"
 #include "core/scenes/shortcuts.h"
 #include "map/level/map_controller.h"
+#include "presentation/screens/director/director.h"
 #include "support/game/game_test.h"
 #include "turn/hero/player_controller.h"
 
@@ -61,6 +62,31 @@ TEST_F(Restart, WorksAtEveryMomentOfARoomChange) {
     Level().RetryCheckpoint();
     Do("settle\nwait 1\nexpect /room 0\nexpect /hero/x 1\nexpect /overlay null");
   }
+}
+
+class GoBanner : public Testing::GameTest {
+ protected:
+  /// Whether the banner shows within two seconds of what the test has just started.
+  bool Greets() {
+    for (int frame = 0; frame < 120; ++frame) {
+      session.Step(1);
+      const ScreenBehaviour* overlay = Director::Overlay();
+      if (overlay && overlay->Name() == DirectorMap::GO) return true;
+    }
+    return false;
+  }
+};
+
+TEST_F(GoBanner, GreetsTheStartOfARunOnly) {
+  Play({"##############################",  //
+        "#H............OO.............#"});
+  Do("right\npress RightArrow");
+  EXPECT_FALSE(Greets()) << "in the next room";
+  Do("release RightArrow\nsettle\nexpect /room 1\npress LeftArrow");
+  EXPECT_FALSE(Greets()) << "back in the first room";
+  Do("release LeftArrow\nsettle\nexpect /room 0");
+  Level().Restart(false);
+  EXPECT_TRUE(Greets()) << "after a restart";
 }
 
 }  // namespace

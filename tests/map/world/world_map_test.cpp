@@ -5,6 +5,7 @@
 #include "core/save/save_load_manager.h"
 #include "core/scenes/shortcuts.h"
 #include "core/startup/intro_animation_handler.h"
+#include "engine/animation/animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/controls/event_system.h"
@@ -14,6 +15,7 @@
 #include "map/world/level_blip.h"
 #include "map/world/level_blocker.h"
 #include "map/world/scene_switches.h"
+#include "map/world/shrine_animation.h"
 #include "presentation/hud/hud_controller.h"
 #include "presentation/hud/hud_zevezi_counter.h"
 #include "presentation/hud/panels/hud_player_info.h"
@@ -94,6 +96,16 @@ TEST_F(WorldMapTest, ABlockerBreaksOnTheFirstReturnOnly) {
   Do("right\nexpect /hero/x 29\nworld");
   EXPECT_FALSE(NodeOf("001").LevelBlocker()->Self()->ActiveSelf());
   Do("right\nexpect /hero/x 29");
+}
+
+TEST_F(WorldMapTest, AShrineCelebratesOnTheFirstReturnOnly) {
+  const auto shrine = [] { return NodeOf("101").ShrineAnimation->Self()->Get<Engine::Animator>(); };
+  Return("101", 4, {"101"});
+  EXPECT_TRUE(shrine()->GetBool("victory"));
+  EXPECT_TRUE(GameSave::CurrentGame().GetMission("101")->MapUnlocked);
+  Do("world");
+  EXPECT_FALSE(shrine()->GetBool("victory"));
+  EXPECT_TRUE(shrine()->GetBool("active"));
 }
 
 TEST_F(WorldMapTest, AShrineOpensAtItsPriceAndTakesNothing) {
