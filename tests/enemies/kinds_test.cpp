@@ -55,6 +55,18 @@ TEST_F(Kinds, APunchStunsForOneTurn) {
   EXPECT_EQ(Hero()->HealthPoints(), 8);
 }
 
+TEST_F(Kinds, ReturnedDamageStunsThroughTheWholeNextTurn) {
+  Fight({"..T", "H"});
+  Grant(SkillMap::RETURN_DMG);
+  Do("up");  // The tank steps up and strikes, and the blow comes back.
+  EXPECT_EQ(Hero()->HealthPoints(), 8);
+  EXPECT_EQ(Foe().HealthPoints(), 5);
+  Do("down");
+  EXPECT_EQ(Foe().CurrentPosition(), GridPosition(2, 7));
+  EXPECT_EQ(Hero()->HealthPoints(), 8);
+  EXPECT_FALSE(Foe().IsStunned());
+}
+
 TEST_F(Kinds, AShieldTakesTheFirstBlowAndItsStun) {
   Fight({"H..U"});
   Do("right");

@@ -104,6 +104,21 @@ TEST_F(Searches, ManyTargetsGiveTheNearestOrNothing) {
   EXPECT_THAT(search({{5, 7}, {9, 7}}), ElementsAre(Cells{}));
 }
 
+TEST_F(Searches, OneAFrameAndEachQueueEmptiesBeforeTheOtherHasTheGate) {
+  Fight({"H..."});
+  int frame = 0;
+  std::vector<std::pair<int, char>> answers;
+  const auto answer = [&](char search) {
+    return [&answers, &frame, search](const auto&) { answers.emplace_back(frame, search); };
+  };
+  PathRequestManager::RequestPath({4, 7}, {1, 7}, Hero(), answer('a'));
+  MultiPathRequestManager::RequestPath({4, 7}, {{1, 7}}, Hero(), answer('m'));
+  PathRequestManager::RequestPath({4, 7}, {2, 7}, Hero(), answer('b'));
+  for (; frame < 5; ++frame) session.Step();
+  using testing::Pair;
+  EXPECT_THAT(answers, testing::ElementsAre(Pair(0, 'a'), Pair(1, 'b'), Pair(2, 'm')));
+}
+
 TEST_F(Searches, ARequesterThatIsGoneGetsNothingAndFreesTheGate) {
   Fight({"H..."});
   Engine::Object* requester = Engine::Object::Create("Requester");

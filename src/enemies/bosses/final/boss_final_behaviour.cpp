@@ -196,17 +196,21 @@ void Boss::DoVulnerablePhase() {
 
 void Boss::OnFirstDamageTrigger() {
   lastDamageTriggers_.Enable();
-  firstDamageTriggers_.Disable();
+  DisableFirstDamageTrigger();
 }
 
 /// The hero is held on the trigger until the next summon is over, so nothing can land on him.
 void Boss::OnLastDamageTrigger() {
   TakeDamage(interactionDamage_, AttackType::OTHER, false);
   TurnManager::Instance()->Clear();
+  DisableLastDamageTrigger();
+  LockInput();
+}
+
+void Boss::DisableLastDamageTrigger() const {
   firstDamageTriggers_.ResetIndicators();
   lastDamageTriggers_.ResetIndicators();
   lastDamageTriggers_.Disable();
-  LockInput();
 }
 
 void Boss::TakeDamage(int damageValue, AttackType attackType, bool stun) {

@@ -51,6 +51,9 @@ class BossFinalBehaviour : public SummonerBossBehaviour {
   void SetTriggerOnSwitch(InteractionTriggerManager* newTrigger);
   void OnFirstDamageTrigger();
   void OnLastDamageTrigger();
+  void DisableFirstDamageTrigger() const { firstDamageTriggers_.Disable(); }
+  /// Both halves' indicators start afresh.
+  void DisableLastDamageTrigger() const;
 
   /// The boxes mark the cells of the coming switches and turrets.
   void ActivateTargetPolygonBoxes();

@@ -118,9 +118,13 @@ void Summoner::AfterSummonMinionAnimation(const Minions& minions, PoolMap partic
     ChangePhase(Phase::MINION);
   }
   willHitPlayer_ = isAttacking_ = false;
+  SpawnMinions(minions, particleType);
+  OnSpawnMinions.Raise();
+}
+
+void Summoner::SpawnMinions(const Minions& minions, PoolMap particleType) {
   SpawnSet(kMinionSet, minions, particleType);
   Grid().SetTurretsReady(true);
-  OnSpawnMinions.Raise();
 }
 
 Engine::Routine Summoner::AfterStartPhaseResolved(float timeWait) {

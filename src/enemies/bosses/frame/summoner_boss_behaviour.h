@@ -68,6 +68,8 @@ class SummonerBossBehaviour : public TeleporterBehaviour {
   std::vector<EnemyBehaviour*> SpawnSet(std::string_view set, const Minions& minions,
                                         PoolMap particleType);
   static Engine::ParticleSystem* GetNewSpawnParticle(PoolMap type);
+  /// The current cycle's minion set, with its turrets ready to fire.
+  void SpawnMinions(const Minions& minions, PoolMap particleType);
 
  private:
   using Waiting = Engine::Handle<Engine::Object>;
