@@ -61,8 +61,10 @@ void InteractionsManager::ShowShrineClear() {
   RecordVictory();
   Director::ShowOverlay(DirectorMap::VICTORY_SHRINE, ScreenParms{{"showStars", false}});
 
+  // The saved skills stay, and those earned in here follow them. A seal may have taken the
+  // saved ones away for this visit, but no skill once earned is ever lost.
   GameSave& game = GameSave::CurrentGame();
-  game.Skills = SkillsManager::Instance()->GetSkills();
+  for (const int skill : SkillsManager::Instance()->GetSkills()) game.Skills.AddUnique(skill);
   SaveLoadManager::Instance()->Save(game);
   OnFinishShrine.Raise(Level().CurrentMap());
 }

@@ -21,6 +21,7 @@
 #include "presentation/options/option_rows.h"
 #include "presentation/screens/outcome/star_victory_screen.h"
 #include "presentation/text/localization_manager.h"
+#include "presentation/text/localized_world_text.h"
 #include "support/game/interface_test.h"
 
 namespace Drov {
@@ -30,8 +31,7 @@ using Engine::Object;
 
 /// Texts that read the same in English and in some other language. Speakers' names and numbers
 /// are allowed besides these.
-const std::set<std::string, std::less<>> kSameInEnglish = {"OK", "Menu", "Zoom", "V-Sync",
-                                                           "Shuriken"};
+const std::set<std::string, std::less<>> kSameInEnglish = {"V-Sync"};
 
 /// All the game's texts: each table of the localization file with its records.
 std::vector<std::pair<std::string, std::vector<const Translations*>>> Tables() {
@@ -150,6 +150,21 @@ class EveryText : public Testing::InterfaceTest {
     floor->DestroyNow();
   }
 
+  /// The writing on the boards that hang in the levels.
+  void ShowSigns() {
+    Object* plaque = Engine::Template::Find("story/plaque").Instantiate();
+    auto& writing = *plaque->GetInChildren<LocalizedWorldText>();
+    InEveryLanguage([&](Localization language) {
+      for (const Engine::Enumerator& code : Engine::Enumerators<HUDTextMap>()) {
+        if (!code.name.starts_with("CC_")) continue;
+        writing.SetCode(static_cast<HUDTextMap>(code.value));
+        writing.Setup();
+        LayOut(*plaque, language);
+      }
+    });
+    plaque->DestroyNow();
+  }
+
   void ShowAchievements() {
     Do("start\nchoose Achievements\nwait 0.3");
     InEveryLanguage([&](Localization language) {
@@ -236,6 +251,7 @@ TEST_F(EveryText, EachFitsWhereTheGameShowsIt) {
   PlayCorridor();
   ShowInterface();
   ShowLabels();
+  ShowSigns();
   ShowAchievements();
   ShowDialogue();
   ShowLoadingScreen();

@@ -1,5 +1,7 @@
 #include "core/save/game_save.h"
+#include "core/save/save_load_manager.h"
 #include "support/game/game_test.h"
+#include "turn/skills/skills_manager.h"
 
 namespace {
 
@@ -58,6 +60,21 @@ TEST_F(Pickups, InAShrineSelectStartsOverAndTheSkillStopsTheHeroAndIsSaved) {
         expect /overlay "VictoryShrine"
         level 900
         expect /skills ["SHIELD"])");
+}
+
+TEST_F(Pickups, AShrineClearedWhileASealHoldsTheSkillsKeepsEveryOneEarnedBefore) {
+  using Drov::SkillMap;
+  Play({"###############",  //
+        "#H....S.......#"},
+       {{'S', {15, R"("type": "4")"}}}, R"("shrine": "true")");
+  Drov::GameSave::CurrentGame().Skills = {static_cast<int>(SkillMap::SHURIKEN)};
+  Drov::SaveLoadManager::Instance()->Save(Drov::GameSave::CurrentGame());
+  Do("level 900\nexpect /skills [\"SHURIKEN\"]");
+  Drov::SkillsManager::Instance()->ClearSkills();
+  Do(R"(right
+        expect /overlay "VictoryShrine"
+        level 900
+        expect /skills ["SHURIKEN", "SHIELD"])");
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 #include "enemies/common/enemy_behaviour.h"
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
+#include "engine/scene/world.h"
 #include "engine/storage/pack.h"
 #include "map/missions/missions_manager.h"
+#include "presentation/hud/hud_controller.h"
 #include "presentation/input/input_locker.h"
 #include "presentation/sound/sound_manager.h"
 #include "support/game/event_test.h"
@@ -31,6 +33,9 @@ class TriggerActions : public Testing::EventTest {
              "InteractionTriggerManager": {"alwaysActive": true}, )" +
            actions + "}}"},
           {{'Z', {14, R"("type": "6")"}}});
+  }
+  static bool SkillButtonShown() {
+    return Engine::World::FindNamed("Interface")->Find("#Skills/Skill1")->ActiveInHierarchy();
   }
   static InteractionTriggerManager& Event() {
     return *Find("OnCell")->Get<InteractionTriggerManager>();
@@ -116,9 +121,13 @@ TEST_F(TriggerActions, AmbienceSkillsAndTheLock) {
              "InputLockerTriggerAction": {"toggleLock": true})");
   SoundManager::Instance()->EnvironmentalSource()->SetVolume(1);
   SkillsManager::Instance()->AddPlayerSkill(SkillMap::SHIELD, true);
+  SkillsManager::Instance()->AddPlayerSkill(SkillMap::SHURIKEN, true);
+  Hud().SetupSkills();
+  EXPECT_TRUE(SkillButtonShown());
   Event().DoAction();
   EXPECT_FALSE(Event().IsRunning());
   EXPECT_FALSE(SkillsManager::Instance()->ContainsPlayerSkill(SkillMap::SHIELD));
+  EXPECT_FALSE(SkillButtonShown());
   Do("wait 1\nexpect /locked false");
   EXPECT_EQ(SoundManager::Instance()->EnvironmentalSource()->Volume(), 0);
 }

@@ -2,6 +2,7 @@
 
 #include "core/scenes/shortcuts.h"
 #include "map/level/map_controller.h"
+#include "presentation/hud/hud_controller.h"
 #include "presentation/input/input_locker.h"
 #include "presentation/sound/sound_manager.h"
 #include "turn/grid/interactions_manager.h"
@@ -120,6 +121,8 @@ void InputLockerTriggerAction::DoAction(TriggerAction* parent) {
 
 void DisableSkillsTriggerAction::DoAction(TriggerAction* parent) {
   SkillsManager::Instance()->ClearSkills();
+  // The skill buttons go with the skills: a button left behind would cast nothing.
+  if (HUDController* hud = HUDController::Instance()) hud->SetupSkills();
   parent->TriggerFinished();
 }
 
