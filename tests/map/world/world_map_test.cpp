@@ -135,7 +135,7 @@ TEST_F(WorldMapTest, TheSidebarPushesTheCameraAsideUntilItCloses) {
   Do("world\nright up\nwait 1");
   const Engine::Vec2 rest = View().Self()->Position();
   Do("tap\nwait 1");
-  EXPECT_EQ(View().Self()->Position(), rest - Engine::Vec2{4, 0});
+  EXPECT_EQ(View().Self()->Position(), (rest - Engine::Vec2{4, 0}));
   Do("cancel\nwait 1");
   EXPECT_FALSE(SidebarShows());
   EXPECT_EQ(View().Self()->Position(), rest);

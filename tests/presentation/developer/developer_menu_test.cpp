@@ -2,6 +2,7 @@
 #include "core/scenes/shortcuts.h"
 #include "core/time/game_time.h"
 #include "engine/storage/files.h"
+#include "presentation/developer/aids/event_dispatcher.h"
 #include "presentation/developer/debug_variables.h"
 #include "support/game/interface_test.h"
 #include "support/temp_folder.h"
@@ -88,6 +89,22 @@ TEST_F(DeveloperMenuTest, TheOverlayProfilesAndTheGridComesAndGoes) {
   EXPECT_EQ(Engine::World::FindNamed("GridEditor")->ChildCount(), 15 + 9);
   Do("choose Grid");
   EXPECT_FALSE(Engine::World::FindNamed("GridEditor"));
+}
+
+TEST(EventDispatcherTest, AListenerAddedAgainIsCalledOnceAndLast) {
+  std::string calls;
+  const auto listener = [&calls](char name) {
+    return std::make_shared<DelegatedEvent::element_type>(
+        [&calls, name](const std::any&) { calls += name; });
+  };
+  const DelegatedEvent a = listener('a'), b = listener('b');
+  EventDispatcher events;
+  for (const DelegatedEvent& each : {a, b, a}) events.AddListener("ring", each);
+  events.Dispatch("ring", {});
+  events.RemoveListener("ring", b);
+  events.Dispatch("ring", {});
+  events.Dispatch("unknown", {});
+  EXPECT_EQ(calls, "baa");
 }
 
 }  // namespace

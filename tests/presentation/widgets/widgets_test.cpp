@@ -1,7 +1,6 @@
 #include <set>
 
 #include "core/time/game_time.h"
-#include "core/utils/event_dispatcher.h"
 #include "engine/platform/application.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/template.h"
@@ -72,22 +71,6 @@ TEST_F(WidgetsTest, TheSafeAreaIsTakenOnce) {
   session.Step();
   EXPECT_EQ(rect->AnchorMin(), (Engine::Vec2{0.1f, 0}));
   EXPECT_EQ(rect->AnchorMax(), (Engine::Vec2{1, 0.9f}));
-}
-
-TEST(EventDispatcherTest, AListenerAddedAgainIsCalledOnceAndLast) {
-  std::string calls;
-  const auto listener = [&calls](char name) {
-    return std::make_shared<DelegatedEvent::element_type>(
-        [&calls, name](const std::any&) { calls += name; });
-  };
-  const DelegatedEvent a = listener('a'), b = listener('b');
-  EventDispatcher events;
-  for (const DelegatedEvent& each : {a, b, a}) events.AddListener("ring", each);
-  events.Dispatch("ring", {});
-  events.RemoveListener("ring", b);
-  events.Dispatch("ring", {});
-  events.Dispatch("unknown", {});
-  EXPECT_EQ(calls, "baa");
 }
 
 }  // namespace

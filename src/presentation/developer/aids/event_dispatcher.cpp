@@ -1,4 +1,4 @@
-#include "core/utils/event_dispatcher.h"
+#include "presentation/developer/aids/event_dispatcher.h"
 
 namespace Drov::inline Utils {
 
