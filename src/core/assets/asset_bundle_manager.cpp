@@ -1,7 +1,10 @@
 #include "core/assets/asset_bundle_manager.h"
 
+#include <algorithm>
+
 #include "core/framework/zor_log.h"
 #include "engine/runtime.h"
+#include "presentation/hud/popup_messenger.h"
 
 namespace Drov {
 
@@ -11,19 +14,41 @@ std::filesystem::path AssetBundleManager::AssetBundlesPath() {
   return Engine::Runtime::PackFolder();
 }
 
-AssetBundleManager::Bundle AssetBundleManager::Open(std::string_view name) {
+namespace {
+
+void TellUnreadable(std::string_view name) {
+  std::vector<std::string>& unreadable = AssetBundleManager::Unreadable;
+  if (std::ranges::find(unreadable, name) == unreadable.end()) unreadable.emplace_back(name);
+  PopupMessenger::TellPacksUnreadable();
+}
+
+void TellUnreadable(std::string_view name, std::string_view why) {
+  ZorLog<AssetBundleManager>().Error(why);
+  TellUnreadable(name);
+}
+
+}  // namespace
+
+AssetBundleManager::Bundle AssetBundleManager::Open(std::string_view name, bool expected) {
   // A map's code may come from the saved game; it must not lead out of the folder.
-  if (name.find('/') != std::string_view::npos) return nullptr;
+  if (name.empty() || name.find('/') != std::string_view::npos) return nullptr;
+  const std::filesystem::path file = AssetBundlesPath() / name;
   try {
-    return Engine::Pack::Open(AssetBundlesPath() / name);
+    Bundle pack = Engine::Pack::Open(file);
+    if (!pack && expected) TellUnreadable(name, file.string() + ": the asset pack is missing");
+    return pack;
   } catch (const Engine::DataError& damage) {
-    ZorLog<AssetBundleManager>().Error(damage.what());
+    TellUnreadable(name, damage.what());
     return nullptr;
   }
 }
 
 void AssetBundleManager::Init() {
   if (Initialized) return;
+  // Whoever reads the entry reports what it cannot do without it; the player hears of the pack.
+  Engine::Pack::OnDamage = [](const std::filesystem::path& file) {
+    TellUnreadable(file.filename().string());
+  };
   BundleOther = Engine::Pack::Require(AssetBundlesPath() / "other");
   BundleBlocks = Engine::Pack::Require(AssetBundlesPath() / "blocks");
   BundleDialogs = Engine::Pack::Require(AssetBundlesPath() / "dialogs");

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/scene/template.h"
 #include "engine/storage/pack.h"
@@ -14,8 +16,9 @@ class AssetBundleManager {
   using Bundle = std::unique_ptr<Engine::Pack>;
 
   static std::filesystem::path AssetBundlesPath();
-  /// Null when there is no such pack, or when it is damaged, which is logged.
-  static Bundle Open(std::string_view name);
+  /// Null when there is no such pack, or when it is damaged. A damaged pack, or a missing one that
+  /// is `expected`, is logged and told to the player.
+  static Bundle Open(std::string_view name, bool expected = true);
 
   /// Opens the packs that stay open for the whole run; a second call does nothing. Throws
   /// `Engine::DataError` when one is missing or damaged, as there is no game without it.
@@ -28,6 +31,10 @@ class AssetBundleManager {
   static Engine::Template LoadAssetOther(std::string_view path);
   static Engine::Template LoadAssetDialog(std::string_view path);
   static Engine::Template LoadAssetBlock(std::string_view path);
+
+  /// The packs that could not be opened and that the player has not been told of yet, each once,
+  /// in the order found.
+  static inline std::vector<std::string> Unreadable;
 
   static inline bool Initialized = false;
   static inline Bundle BundleOther;

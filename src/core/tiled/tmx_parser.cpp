@@ -100,10 +100,14 @@ Engine::Routine ReadNextFrame(std::string path, int rows, int columns,
 
 }  // namespace
 
+std::string TMXParser::MapEntry(std::string_view code) {
+  return fmt::format("assets/prefabs/dynamic/{}{}.json", kFolder, code);
+}
+
 TMXObject TMXParser::ReadTMX(const Engine::Pack* bundle, std::string_view path, int rows,
                              int columns) {
   Log.Debug("[TMXParser/StageController] Request to read TMX file with path \"{0}\"...", path);
-  const std::string entry = fmt::format("assets/prefabs/dynamic/{}{}.json", kFolder, MapCode(path));
+  const std::string entry = MapEntry(MapCode(path));
   return SetupTMX(bundle ? bundle->Read(entry) : std::nullopt, path, rows, columns);
 }
 

@@ -34,6 +34,8 @@ class TMXParser {
     RootObject MapObject;
   };
 
+  /// The entry of the pack "other" that holds the map of that code.
+  static std::string MapEntry(std::string_view code);
   /// `path` is the map's code, with or without "maps/". A missing map is logged and has no rooms.
   /// One that is not valid throws `Engine::DataError`, naming the map and the cause, unlogged.
   static TMXObject ReadTMX(const Engine::Pack* bundle, std::string_view path, int rows,

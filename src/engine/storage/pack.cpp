@@ -135,6 +135,7 @@ std::optional<std::string> Pack::Read(std::string_view entry) const {
     std::string bytes(size, '\0');
     if (PHYSFS_readBytes(file.get(), bytes.data(), size) == size) return bytes;
   }
+  if (OnDamage) OnDamage(file_);
   throw DataError(fmt::format("{}: the entry \"{}\" is damaged", file_, entry));
 }
 
@@ -184,6 +185,8 @@ void Assets::Override(std::string entry, std::string bytes) {
   library.overrides.insert_or_assign(std::move(entry), std::move(bytes));
   ++library.revision;
 }
+
+bool Assets::IsOverridden(std::string_view entry) { return library.overrides.contains(entry); }
 
 int Assets::Revision() { return library.revision; }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -25,6 +26,9 @@ class Pack {
   /// Every entry below the folder, sorted.
   std::vector<std::string> List(std::string_view folder) const;
 
+  /// Hears of each entry found damaged, by the pack's file, just before `Read` throws.
+  static inline std::function<void(const std::filesystem::path& file)> OnDamage;
+
  private:
   Pack() = default;
   std::string PathOf(std::string_view entry) const;
@@ -45,6 +49,7 @@ std::vector<std::string> List(std::string_view folder);
 
 /// Makes `bytes` stand in for an entry, whether a pack holds it or not; for tools and tests.
 void Override(std::string entry, std::string bytes);
+bool IsOverridden(std::string_view entry);
 /// Changes whenever a pack is opened or closed; caches of parsed assets compare it.
 int Revision();
 

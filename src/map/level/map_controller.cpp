@@ -8,6 +8,7 @@
 #include "core/scenes/shortcuts.h"
 #include "core/scenes/stage_controller.h"
 #include "core/settings/game_global_variables.h"
+#include "core/tiled/tmx_parser.h"
 #include "core/time/game_time.h"
 #include "core/utils/level_layer_arranger.h"
 #include "enemies/bosses/frame/summoned_objects.h"
@@ -16,6 +17,7 @@
 #include "enemies/roster/enemies_manager.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
+#include "engine/storage/pack.h"
 #include "map/minimap/minimap_manager.h"
 #include "map/missions/missions_manager.h"
 #include "map/missions/missions_menu.h"
@@ -78,7 +80,11 @@ void MapController::Awake() {
 void MapController::Start() {
   if (!Globals::playingIntroAnim) InputLocker::Clear();
   Hud().ClearHUD();
-  if (!OnWorldMap()) AssetBundleManager::BundleCurrentMap = AssetBundleManager::Open(currentMap_);
+  if (!OnWorldMap()) {
+    // A map made to stand in for a level's brings no art of its own.
+    const bool standIn = Engine::Assets::IsOverridden(TMXParser::MapEntry(currentMap_));
+    AssetBundleManager::BundleCurrentMap = AssetBundleManager::Open(currentMap_, !standIn);
+  }
   LoadMap(false);
 }
 

@@ -24,7 +24,7 @@ namespace Replay {
 using namespace Drov;
 
 Session::Session(const Options& options)
-    : runtime_({.packFolder = Engine::Application::PackFolder(),
+    : runtime_({.packFolder = options.packFolder.value_or(Engine::Application::PackFolder()),
                 .dataFolder = options.dataFolder,
                 .seed = options.seed}) {
   RegisterGameComponents();

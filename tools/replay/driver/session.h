@@ -14,6 +14,8 @@ namespace Replay {
 struct Options {
   /// None: a fresh install that keeps nothing.
   std::optional<std::filesystem::path> dataFolder;
+  /// None: the packs beside the program.
+  std::optional<std::filesystem::path> packFolder;
   /// The text of the Tiled files that stand in for maps, by map code.
   std::map<std::string, std::string> maps;
   Engine::DeviceKind device = Engine::DeviceKind::Keyboard;
