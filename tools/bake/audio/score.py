@@ -15,6 +15,9 @@ _RATE = 44100
 _LOUDNESS = -22
 _TAIL_BEATS = 8
 _ENDINGS = ("loop", "ring", "cut")
+# The game steps 60 times a second and starts the piece after a cut one in the first step after
+# its end: a cut piece of whole steps is followed without a gap.
+_STEP_FRAMES = _RATE // 60
 _SYNTHESISER = ["synth.dynamic-sample-loading=1", "synth.chorus.active=0", "synth.gain=0.3",
                 "synth.reverb.room-size=0.7", "synth.reverb.damp=0.4", "synth.reverb.level=0.7"]
 _COMPLAINT = re.compile(r"^(?:Error|Warning) in line-char (\d+)-\d+ : (.*)", re.MULTILINE)
@@ -33,6 +36,8 @@ def render(text, source):
         midi = _Midi(_compile(text, source, Path(folder)))
         signal = _perform(midi, source, Path(folder))
     frames = round(midi.seconds() * _RATE)
+    if ending == "cut":
+        frames = -(-frames // _STEP_FRAMES) * _STEP_FRAMES
     if ending == "loop":
         signal = signal.looped(frames)
     else:
