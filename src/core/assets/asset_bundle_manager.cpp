@@ -51,7 +51,7 @@ void AssetBundleManager::Init() {
   };
   BundleOther = Engine::Pack::Require(AssetBundlesPath() / "other");
   BundleBlocks = Engine::Pack::Require(AssetBundlesPath() / "blocks");
-  BundleDialogs = Engine::Pack::Require(AssetBundlesPath() / "dialogs");
+  BundleDialogs = Open("dialogs");  // Without it the game is played without its conversations.
   AshpilePrefab = LoadAssetOther("other/ashpile");
   SlashPrefab = LoadAssetOther("other/slash");
   Initialized = true;

@@ -121,7 +121,12 @@ std::string Pack::PathOf(std::string_view entry) const {
 }
 
 bool Pack::Contains(std::string_view entry) const {
-  return library.overrides.contains(entry) || IsOfType(PathOf(entry), PHYSFS_FILETYPE_REGULAR);
+  if (library.overrides.contains(entry)) return true;
+  PHYSFS_Stat stat;
+  if (PHYSFS_stat(PathOf(entry).c_str(), &stat)) return stat.filetype == PHYSFS_FILETYPE_REGULAR;
+  // The table of contents may name an entry whose own header is damaged.
+  if (PHYSFS_getLastErrorCode() == PHYSFS_ERR_CORRUPT && OnDamage) OnDamage(file_);
+  return false;
 }
 
 std::optional<std::string> Pack::Read(std::string_view entry) const {

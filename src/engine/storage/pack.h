@@ -26,7 +26,8 @@ class Pack {
   /// Every entry below the folder, sorted.
   std::vector<std::string> List(std::string_view folder) const;
 
-  /// Hears of each entry found damaged, by the pack's file, just before `Read` throws.
+  /// Hears of each entry found damaged, by the pack's file: before `Read` throws, or as `Contains`
+  /// answers that there is no such entry.
   static inline std::function<void(const std::filesystem::path& file)> OnDamage;
 
  private:

@@ -81,9 +81,11 @@ void MapController::Start() {
   if (!Globals::playingIntroAnim) InputLocker::Clear();
   Hud().ClearHUD();
   if (!OnWorldMap()) {
-    // A map made to stand in for a level's brings no art of its own.
-    const bool standIn = Engine::Assets::IsOverridden(TMXParser::MapEntry(currentMap_));
-    AssetBundleManager::BundleCurrentMap = AssetBundleManager::Open(currentMap_, !standIn);
+    // Every map that the game comes with has a pack; one that stands in for it brings no art.
+    const std::string map = TMXParser::MapEntry(currentMap_);
+    const Engine::Pack* other = AssetBundleManager::BundleOther.get();
+    const bool expected = other && other->Contains(map) && !Engine::Assets::IsOverridden(map);
+    AssetBundleManager::BundleCurrentMap = AssetBundleManager::Open(currentMap_, expected);
   }
   LoadMap(false);
 }
