@@ -50,8 +50,9 @@ void AssetBundleManager::Init() {
     TellUnreadable(file.filename().string());
   };
   BundleOther = Engine::Pack::Require(AssetBundlesPath() / "other");
-  BundleBlocks = Engine::Pack::Require(AssetBundlesPath() / "blocks");
-  BundleDialogs = Open("dialogs");  // Without it the game is played without its conversations.
+  // Without these the game can still say what is wrong, though not be played as it should.
+  BundleBlocks = Open("blocks");
+  BundleDialogs = Open("dialogs");
   AshpilePrefab = LoadAssetOther("other/ashpile");
   SlashPrefab = LoadAssetOther("other/slash");
   Initialized = true;

@@ -21,8 +21,8 @@ class AssetBundleManager {
   static Bundle Open(std::string_view name, bool expected = true);
 
   /// Opens the packs that stay open for the whole run; a second call does nothing. Throws
-  /// `Engine::DataError` when "other" or "blocks" is missing or damaged, as there is no game
-  /// without them; "dialogs" is told to the player.
+  /// `Engine::DataError` when "other" is missing or damaged, as it holds the maps and the texts
+  /// that would tell the player; the others are told on screen.
   static void Init();
   /// Closes the current map's pack, and the shrines' when that map is a shrine.
   static void UnloadCurrentMap(bool isShrine);

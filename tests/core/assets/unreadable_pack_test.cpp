@@ -92,6 +92,24 @@ TEST_P(UnreadablePackTest, NamesThePackOnScreenAndKeepsTheSave) {
   EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
+class UnreadableElementsTest : public UnreadablePackTest {};
+
+/// Without the map elements there is no hero to wait for the player, so the game is only stepped.
+TEST_P(UnreadableElementsTest, NamesThePackOnTheWorldMapAndKeepsTheSave) {
+  using Slot = Zor::SaveLoadSystem::SaveLoad;
+  const std::string before = Testing::SaveSample("every-record.b64");
+  Do("store " + std::string(Slot::SaveDataKey) + " " + before);
+  Replay::Session::OpenWorld();
+  session.Step(5 * Engine::Time::kStepsPerSecond);
+  EXPECT_THAT(PopupTexts(), testing::ElementsAre(testing::HasSubstr("\"blocks\"")));
+  EXPECT_THAT(TakeErrors(), testing::Not(testing::IsEmpty()));
+  EXPECT_EQ(Engine::Settings::GetString(Slot::SaveDataKey), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(, UnreadableElementsTest,
+                         testing::Values(Case{"blocks", Damage::Missing, ""},
+                                         Case{"blocks", Damage::CutShort, ""}));
+
 INSTANTIATE_TEST_SUITE_P(, UnreadablePackTest,
                          testing::Values(Case{"001", Damage::Missing, "001"},
                                          Case{"001", Damage::CutShort, "001"},
