@@ -60,7 +60,10 @@ void PopupMessenger::TellPacksUnreadable() {
   messenger->Invoke([messenger] { messenger->HidePopup(HUDTextMap::PACK_DAMAGED); }, kShownFor,
                     kPacksTag);
   const auto shown = messenger->activePopups_.find(HUDTextMap::PACK_DAMAGED);
-  if (shown == messenger->activePopups_.end()) return;
+  if (shown == messenger->activePopups_.end()) {
+    AssetBundleManager::Unreadable = std::move(names);  // For the next HUD, or the next call.
+    return;
+  }
 
   std::string list;
   for (const std::string& name : names) list += (list.empty() ? "" : ", ") + name;
