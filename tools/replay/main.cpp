@@ -12,7 +12,8 @@ namespace {
 using namespace Replay;
 
 constexpr char kUsage[] =
-    "usage: drov-replay [--data DIR] [--map CODE=FILE]... [--device keyboard|touch|pad] "
+    "usage: drov-replay [--data DIR] [--packs DIR] [--map CODE=FILE]... "
+    "[--device keyboard|touch|pad] "
     "[--size WxH] [--seed N] SCRIPT";
 
 int Run(const CommandLine& line) {

@@ -21,6 +21,8 @@ std::pair<std::string, std::string> Split(const std::string& text, char separato
 
 void ReadData(Options& options, const std::string& value) { options.dataFolder = value; }
 
+void ReadPacks(Options& options, const std::string& value) { options.packFolder = value; }
+
 void ReadMap(Options& options, const std::string& value) {
   const auto [code, file] = Split(value, '=');
   std::ifstream stream(file, std::ios::binary);
@@ -50,8 +52,8 @@ void ReadSeed(Options& options, const std::string& value) {
 }
 
 const std::map<std::string_view, void (*)(Options&, const std::string&)> kReaders = {
-    {"--data", ReadData}, {"--map", ReadMap},   {"--device", ReadDevice},
-    {"--size", ReadSize}, {"--seed", ReadSeed},
+    {"--data", ReadData},     {"--packs", ReadPacks}, {"--map", ReadMap},
+    {"--device", ReadDevice}, {"--size", ReadSize},   {"--seed", ReadSeed},
 };
 
 }  // namespace
