@@ -15,6 +15,7 @@
 #include "engine/platform/screen.h"
 #include "engine/render/frame.h"
 #include "engine/scene/world.h"
+#include "engine/storage/settings.h"
 #include "engine/time/time.h"
 #include "map/level/map_controller.h"
 #include "presentation/screens/director/director.h"
@@ -128,6 +129,16 @@ void DrawnGrowth(benchmark::State& state, const char* before, const char* round)
   Growth(state, before, round);
 }
 
+/// A fresh install writes its default settings, quality High among them, on its first scene; they
+/// are written first here, so that the quality asked for holds from the first scene on.
+void SetQuality(int level) {
+  if (!Engine::Settings::Has(Drov::GamePrefs::FirstRun)) {
+    Drov::GamePrefs::SetDefaults();
+    Engine::Settings::SetString(Drov::GamePrefs::FirstRun, "ValidSave");
+  }
+  Drov::GamePrefs::SetQuality(level);
+}
+
 void InShrine() { Game::Get().Do(kBetweenTwoRooms); }
 void InBossRoom() {
   EnterAntechamber("010");
@@ -138,7 +149,7 @@ void OnWorldMap() { Game::Get().Do("world"); }
 /// Includes reading the picture back, which the game does not do.
 void Frame(benchmark::State& state, void (*place)()) {
   Game& game = Game::Get();
-  Drov::GamePrefs::SetQuality(static_cast<int>(state.range(0)));
+  SetQuality(static_cast<int>(state.range(0)));
   place();
   game.Do("wait 2");
   Engine::Frame::Capture();
@@ -187,7 +198,7 @@ void Window(benchmark::State& state, void (*place)()) {
     Engine::Screen::SetVSyncCount(0);
     Engine::OpenWindow("Drov");
   }
-  Drov::GamePrefs::SetQuality(static_cast<int>(state.range(0)));
+  SetQuality(static_cast<int>(state.range(0)));
   // Each step is shown, as in the game, which drops the pages of a scene once it is gone.
   game.session.aroundStep = [](const std::function<void()>& step) {
     step();

@@ -1,5 +1,7 @@
 // Builds the current room from the map: its walls, its objects and the hero.
 
+#include <set>
+
 #include "core/assets/asset_bundle_manager.h"
 #include "core/save/game_save.h"
 #include "core/scenes/level_manager.h"
@@ -15,6 +17,7 @@
 #include "map/minimap/minimap_manager.h"
 #include "map/world/level_blip.h"
 #include "map/world/level_blocker.h"
+#include "presentation/dialogue/dialog_trigger_action.h"
 #include "turn/blocks/block_breakable.h"
 #include "turn/blocks/block_movable.h"
 #include "turn/collectibles/collectible_behaviour.h"
@@ -42,6 +45,41 @@ Engine::Template TemplateOf(const ObjectMap& object) {
   if (CheckType::IsEnemyType(object.gid)) return FindTemplate(Elements::enemies, type);
   if (CheckType::IsCollectibleType(object.gid)) return FindTemplate(Elements::collectibles, type);
   return FindTemplate(Elements::objects, object.gid);
+}
+
+using Names = std::set<std::string, std::less<>>;
+
+void ReadAhead(const Engine::Template& found, Names& seen);
+
+/// Follows every text in a description that names a template, as a boss names what it summons.
+void ReadNamedTemplates(const Engine::Json& value, Names& seen) {
+  if (const std::string* text = value.AsString()) {
+    // Every template lies in a folder.
+    if (text->find('/') != std::string::npos && !seen.contains(*text)) {
+      const Engine::Template named = Engine::Template::Find(*text);
+      if (named) {
+        ReadAhead(named, seen);
+      } else {
+        seen.insert(*text);
+      }
+    }
+  } else if (const Engine::Json::Array* items = value.AsArray()) {
+    for (const Engine::Json& item : *items) ReadNamedTemplates(item, seen);
+  } else if (const Engine::Json::Members* members = value.AsObject()) {
+    for (const auto& [key, member] : *members) ReadNamedTemplates(member, seen);
+  }
+}
+
+/// Resolves a template and the animator graphs it names, and so on for those it names; a template
+/// that cannot be read is left to report itself when it is made.
+void ReadAhead(const Engine::Template& found, Names& seen) {
+  if (!found || !seen.insert(found.Path()).second) return;
+  try {
+    const std::shared_ptr<const Engine::Json> description = found.Description();
+    Engine::AnimatorGraph::LoadNamedIn(*description);
+    ReadNamedTemplates(*description, seen);
+  } catch (const Engine::DataError&) {
+  }
 }
 
 ObjectRecord MakeRecord(std::string_view code, GridPosition cell, Object* instance) {
@@ -241,16 +279,13 @@ void MapController::SpawnPlayer(const Engine::Template& hero, GridPosition pos,
   OnPlayerSpawn.Raise();
 }
 
-/// Reads what the rooms are built of behind the loading screen, so that a change of room only
-/// builds. What cannot be read is reported when its room is entered.
+/// Reads what the rooms are built of, and what their things make later, behind the loading screen,
+/// so that a change of room or a boss's summon only builds. What cannot be read is reported when it
+/// is made.
 void MapController::ReadRoomTemplates() const {
-  const auto read = [](const Engine::Template& found) {
-    if (!found) return;
-    try {
-      Engine::AnimatorGraph::LoadNamedIn(*found.Description());
-    } catch (const Engine::DataError&) {
-    }
-  };
+  Names seen;
+  const auto read = [&seen](const Engine::Template& found) { ReadAhead(found, seen); };
+  for (const Engine::Template& part : DialogTriggerAction::TemplatesOf(currentMap_)) read(part);
   for (int room = 0; room < std::ssize(tmxObject_.RoomTiles); ++room) {
     if (!HasRoom(room)) continue;
     read(LoadAsset(fmt::format("rooms/{}/{}/Level", currentMap_, RoomName(room + 1))));

@@ -34,6 +34,16 @@ void DialogTriggerAction::Describe(Engine::Fields<DialogTriggerAction>& fields) 
       .Add("customRoom", &DialogTriggerAction::customRoom_);
 }
 
+std::vector<Engine::Template> DialogTriggerAction::TemplatesOf(std::string_view level) {
+  std::vector<Engine::Template> parts{AssetBundleManager::LoadAssetDialog(kBoxTemplate)};
+  for (const DialogOptions& record : LocalizationManager::Dialogs) {
+    if (record.level != level) continue;
+    parts.push_back(AssetBundleManager::LoadAssetDialog(record.title));
+    parts.push_back(AssetBundleManager::LoadAssetDialog(record.image));
+  }
+  return parts;
+}
+
 void DialogTriggerAction::Setup() {
   const Engine::Template modelDialog = AssetBundleManager::LoadAssetDialog(kBoxTemplate);
   if (!modelDialog) return Log.Error("There is no dialogue template \"{0}\"", kBoxTemplate);

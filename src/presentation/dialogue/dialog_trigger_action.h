@@ -1,6 +1,10 @@
 #pragma once
 
+#include <string_view>
+#include <vector>
+
 #include "core/framework/zor_log.h"
+#include "engine/scene/template.h"
 #include "presentation/screens/director/screen_behaviour.h"
 #include "presentation/text/localization.h"
 #include "turn/triggers/trigger_action.h"
@@ -17,6 +21,9 @@ class DialogTriggerAction : public DelayedTriggerAction {
   void DoAction(TriggerAction* parent) override;
   void TriggerFinished() override;
   virtual ScreenParms SetParams();
+
+  /// What the boxes of a level's lines are made of, to be read before they are built.
+  static std::vector<Engine::Template> TemplatesOf(std::string_view level);
 
   /// Builds a box for each line, under the dialogue screen.
   void Setup();

@@ -91,14 +91,12 @@ void Summoner::StopSummonAnimation() {
 void Summoner::PrepareCycles(const std::vector<BossCycle>& cycles) {
   numCycles_ = static_cast<int>(cycles.size());
   for (int i = 0; i < numCycles_; ++i) {
-    PreInstantiateMinions(CycleKey(i, kMinionSet), cycles[i].minions);
+    PrepareMinions(cycles[i].minions);
   }
 }
 
-void Summoner::PreInstantiateMinions(const std::string& cycleId, const Minions& minions) {
-  std::vector<Waiting>& instances = cachedMinions_[cycleId];
+void Summoner::PrepareMinions(const Minions& minions) {
   for (const MinionInstance& minion : minions) {
-    if (minion.IsEnemy()) instances.emplace_back(MakeMinion(minion));
     // The level makes that pool only for the mines on its map.
     if (minion.IsMine() && !PoolDictionary::GetInstance(PoolMap::FIRE_TILE)) {
       Grid().AddFireTilePool(kFireTiles);
@@ -136,6 +134,12 @@ Engine::Routine Summoner::AfterStartPhaseResolved(float timeWait) {
 std::vector<EnemyBehaviour*> Summoner::SpawnSet(std::string_view set, const Minions& minions,
                                                 PoolMap particleType) {
   std::vector<Waiting>& instances = cachedMinions_[CycleKey(currentCycle_, set)];
+  // The first summon of a cycle makes its enemies, which later passes of the cycle bring back.
+  if (instances.empty()) {
+    for (const MinionInstance& minion : minions) {
+      if (minion.IsEnemy()) instances.emplace_back(MakeMinion(minion));
+    }
+  }
   std::vector<EnemyBehaviour*> enemies;
   for (const MinionInstance& minion : minions) {
     const int info = AsNumber(minion.info).value_or(0);

@@ -60,8 +60,8 @@ class SummonerBossBehaviour : public TeleporterBehaviour {
   /// Also takes the newcomers into the roster.
   void StopSummonAnimation();
 
-  /// Makes the enemies among them, who wait out of sight.
-  void PreInstantiateMinions(const std::string& cycleId, const Minions& minions);
+  /// Readies what they need before their first summon, which makes the enemies among them.
+  void PrepareMinions(const Minions& minions);
   void PrepareCycles(const std::vector<BossCycle>& cycles);
   void AfterSummonMinionAnimation(const Minions& minions, PoolMap particleType);
   /// Puts a set of the current cycle into the room. Gives the enemies among them.

@@ -83,8 +83,8 @@ void Boss::Start() {
   SetIsInvulnerable(true);
   numCycles_ = static_cast<int>(crystalTurns_.size());
   for (int i = 0; i < numCycles_; ++i) {
-    PreInstantiateMinions(CycleKey(i, kCrystalSet), crystalTurns_[i].crystals);
-    PreInstantiateMinions(CycleKey(i, kMinionSet), crystalTurns_[i].minions);
+    PrepareMinions(crystalTurns_[i].crystals);
+    PrepareMinions(crystalTurns_[i].minions);
   }
 }
 
