@@ -142,19 +142,35 @@ std::vector<EnemyBehaviour*> Summoner::SpawnSet(std::string_view set, const Mini
   }
   std::vector<EnemyBehaviour*> enemies;
   for (const MinionInstance& minion : minions) {
-    const int info = AsNumber(minion.info).value_or(0);
     if (minion.IsMine()) {
-      Grid().SpawnLandMine(minion.Cell(), info);
+      SpawnLandMine(minion.instancePosition, minion.info, particleType);
     } else if (minion.IsTurret()) {
-      Grid().SpawnTurret(minion.Cell(), info);
+      SpawnTurret(minion.instancePosition, minion.info, particleType);
     } else if (minion.IsSwitch()) {
-      Grid().SpawnSwitch(minion.Cell());
+      SpawnSwitch(minion.instancePosition, particleType);
     } else {
       enemies.push_back(SpawnEnemy(instances[enemies.size()], minion));
+      Grid().PlayParticleGFX(minion.instancePosition, particleType, true);
     }
-    Grid().PlayParticleGFX(minion.instancePosition, particleType, true);
   }
   return enemies;
+}
+
+void Summoner::SpawnLandMine(Engine::Vec2 position, const std::string& maxTurn,
+                             PoolMap particleType) const {
+  Grid().SpawnLandMine(GridPosition(position), AsNumber(maxTurn).value_or(0));
+  Grid().PlayParticleGFX(position, particleType, true);
+}
+
+void Summoner::SpawnTurret(Engine::Vec2 position, const std::string& phase,
+                           PoolMap particleType) const {
+  Grid().SpawnTurret(GridPosition(position), AsNumber(phase).value_or(0));
+  Grid().PlayParticleGFX(position, particleType, true);
+}
+
+void Summoner::SpawnSwitch(Engine::Vec2 position, PoolMap particleType) const {
+  Grid().SpawnSwitch(GridPosition(position));
+  Grid().PlayParticleGFX(position, particleType, true);
 }
 
 /// One that has fought in an earlier pass of its cycle makes way for a new one.

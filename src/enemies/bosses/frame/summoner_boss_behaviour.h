@@ -77,6 +77,9 @@ class SummonerBossBehaviour : public TeleporterBehaviour {
   Engine::Routine AfterStartPhaseResolved(float timeWait);
   Engine::Object* MakeMinion(const MinionInstance& minion) const;
   EnemyBehaviour* SpawnEnemy(Waiting& instance, const MinionInstance& minion) const;
+  void SpawnLandMine(Engine::Vec2 position, const std::string& maxTurn, PoolMap particleType) const;
+  void SpawnTurret(Engine::Vec2 position, const std::string& phase, PoolMap particleType) const;
+  void SpawnSwitch(Engine::Vec2 position, PoolMap particleType) const;
 
   /// Of the things that it summons, and their effects. They stay for the rest of the level.
   Engine::Template pools_;
