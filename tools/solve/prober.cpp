@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <atomic>
 #include <bit>
+#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <system_error>
 
 #include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,6 +24,9 @@ namespace {
 /// dearer. What lies deeper waits for a later round, which plays the way there again.
 constexpr int kDeepest = 12;
 
+/// The copy played its part, got stuck on the way, or failed after it had taken on a state.
+enum Status { kDone = 0, kStuck = 1, kBroken = 2 };
+
 [[noreturn]] void Fail(const char* what) {
   throw std::system_error(errno, std::generic_category(), what);
 }
@@ -31,9 +36,12 @@ constexpr int kDeepest = 12;
 template <class Work>
 pid_t Fork(Work work) {
   Engine::Workers::JoinAll();  // Threads are not copied.
+  const pid_t parent = getpid();
   const pid_t child = fork();
   if (child < 0) Fail("cannot fork");
   if (child > 0) return child;
+  // A copy ends with the one that made it, so that a search that is stopped leaves nothing behind.
+  if (prctl(PR_SET_PDEATHSIG, SIGKILL) < 0 || getppid() != parent) _exit(kBroken);
   int status = 1;
   try {
     status = work();
@@ -50,9 +58,6 @@ int Wait(pid_t child) {
   }
   return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
 }
-
-/// The copy played its part, got stuck on the way, or failed after it had taken on a state.
-enum Status { kDone = 0, kStuck = 1, kBroken = 2 };
 
 bool IsReading() {
   const Drov::ScreenBehaviour* overlay = Drov::Director::Overlay();
