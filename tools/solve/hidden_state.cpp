@@ -6,6 +6,7 @@
 #include "enemies/sentry/sentry_bot_enemy_behaviour.h"
 #include "map/level/map_controller.h"
 #include "turn/grid/interactions_manager.h"
+#include "turn/hazards/land_mine_behaviour.h"
 #include "turn/switches/simple_switch_behaviour.h"
 
 namespace Solve {
@@ -43,8 +44,13 @@ Json HiddenState() {
       switches.emplace_back(lever->ActivatedCount());
     }
   }
+  Json::Array mines;
+  for (const auto& mine : Grid().LandMines()) {
+    if (mine) mines.push_back(Json::Array{mine->CurrentTurn(), mine->WillActivate()});
+  }
   state["enemies"] = enemies;
   state["switches"] = switches;
+  state["mines"] = mines;
   return state;
 }
 
