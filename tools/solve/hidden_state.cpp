@@ -4,6 +4,8 @@
 #include "enemies/bosses/frame/boss_behaviour.h"
 #include "enemies/kinds/immortal_blob_enemy_behaviour.h"
 #include "enemies/sentry/sentry_bot_enemy_behaviour.h"
+#include "engine/scene/world.h"
+#include "map/checkpoints/checkpoint_element.h"
 #include "map/level/map_controller.h"
 #include "turn/grid/interactions_manager.h"
 #include "turn/hazards/land_mine_behaviour.h"
@@ -48,7 +50,15 @@ Json HiddenState() {
   for (const auto& mine : Grid().LandMines()) {
     if (mine) mines.push_back(Json::Array{mine->CurrentTurn(), mine->WillActivate()});
   }
+  Json::Array checkpoints;
+  for (const CheckpointElement* checkpoint : Engine::World::FindAll<CheckpointElement>()) {
+    const SharedCheckpoint& record = checkpoint->CurrentCheckpoint();
+    checkpoints.push_back(
+        Json::Array{checkpoint->CurrentPosition().x, checkpoint->CurrentPosition().y,
+                    static_cast<int>(record ? record->State : CheckpointState::None)});
+  }
   state["enemies"] = enemies;
+  state["checkpoints"] = checkpoints;
   state["switches"] = switches;
   state["mines"] = mines;
   return state;

@@ -5,8 +5,8 @@
 namespace Solve {
 
 /// What the rules remember of the room beyond what the replay's state shows: shields, stuns,
-/// counters, phases and mines' countdowns. Two states that differ only here still play on
-/// differently.
+/// counters, phases, mines' countdowns and which checkpoints are lit. Two states that differ only
+/// here still play on differently.
 Engine::Json HiddenState();
 
 /// Where an enemy died and with what health changes nothing that follows: it has left the grid
