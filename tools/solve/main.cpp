@@ -84,7 +84,7 @@ int Run(const Replay::CommandLine& line) {
   Replay::Player player(session, line.options.device);
   Replay::Script(session, player, std::cerr).RunFile(request.script);
 
-  Solve::Prober prober(session, player, request.jobs);
+  Solve::Prober prober(session, player, request.query.inputs, request.jobs);
   const Solve::Search search(prober, request.query);
   Report(search, request.query);
   return search.Solution() ? 0 : 1;

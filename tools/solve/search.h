@@ -1,7 +1,11 @@
 #pragma once
 
 #include <map>
+#include <optional>
+#include <string>
+#include <unordered_map>
 
+#include "engine/data/json.h"
 #include "solve/prober.h"
 
 namespace Solve {
@@ -15,11 +19,13 @@ struct Query {
   bool roam = false;
   /// Visits every state, not just those up to the goal, so that traps can be told.
   bool exhaustive = false;
-  std::size_t maxStates = 5000;
+  /// None: 5000 states for the shortest route alone, and two million for every state.
+  std::optional<std::size_t> maxStates;
 };
 
-/// A breadth-first search over the states of the real game. Two states count as one when they
-/// print alike but for the frame and the move count.
+/// A search over the states of the real game: breadth first up to the goal, or depth first
+/// through every state. Two states count as one when they print alike but for the frame and the
+/// move count, and hold alike what the rules remember besides.
 class Search {
  public:
   Search(Prober& prober, Query query);
@@ -32,33 +38,49 @@ class Search {
   /// Routes on which the game got stuck or crashed.
   const std::vector<std::string>& Faults() const { return faults_; }
   std::size_t StateCount() const { return nodes_.size(); }
-  bool IsComplete() const { return frontier_.empty(); }
+  bool IsComplete() const { return isComplete_; }
 
  private:
+  static constexpr std::size_t kNone = -1;
+
   struct Node {
-    Route route;
-    /// The route with its taps.
-    std::string script;
-    std::string cell;
-    int health = 0;
-    /// The goal, the way out of the room, or a death that sends the hero back.
-    bool isWayOn = false;
-    bool isPlaying = false;
-    std::vector<std::size_t> comesFrom;
+    Sight sight;
+    /// The state before it on a shortest route, and the input that led here from there.
+    std::size_t parent = kNone;
+    std::uint8_t input = 0;
+    std::uint8_t taps = 0;
+  };
+
+  struct Move {
+    std::uint32_t from = 0;
+    std::uint32_t to = 0;
+    std::uint8_t input = 0;
+    std::uint8_t taps = 0;
   };
 
   void Expand();
-  /// Gives the index of the state's node, which is `node` if the state is new.
-  std::size_t Visit(Node node, Engine::Json state);
-  bool IsGoal(const Engine::Json& state) const;
+  void ExploreAll();
+  /// Gives the index of the state's node, which is new if the state is.
+  std::size_t Visit(const Sight& sight);
+  void AddMove(std::size_t from, std::size_t to, std::uint8_t input, std::uint8_t taps);
+  /// Finds a shortest route to every state along the moves seen.
+  void Retrace();
+  Route RouteTo(std::size_t node) const;
+  std::string ScriptTo(std::size_t node) const;
+  Sight Look() const;
 
   Prober& prober_;
   Query query_;
+  std::size_t maxStates_;
   Engine::Json startRoom_;
   std::vector<Node> nodes_;
-  std::map<std::string, std::size_t> nodeOfState_;
+  std::unordered_map<std::uint64_t, std::size_t> nodeOfKey_;
+  /// Every move seen, from a node to a node.
+  std::vector<Move> moves_;
   std::vector<std::size_t> frontier_;
-  std::optional<std::size_t> solution_;
+  /// The nodes by distance from the start.
+  std::vector<std::size_t> order_;
+  bool isComplete_ = false;
   std::vector<std::string> faults_;
 };
 
