@@ -13,6 +13,7 @@
 #include "presentation/input/input_locker.h"
 #include "presentation/text/localization_json_parser.h"
 #include "presentation/text/localization_language.h"
+#include "turn/triggers/ninja_suit.h"
 
 namespace Drov {
 namespace {
@@ -82,6 +83,12 @@ void DialogManager::Describe(Engine::Fields<DialogManager>& fields) {
       .Action("Next", &DialogManager::Next);
 }
 
+std::string DialogManager::PortraitOf(const DialogOptions& record) {
+  std::string suited = record.image + "_suit";
+  if (OwnsNinjaSuit() && AssetBundleManager::LoadAssetDialog(suited)) return suited;
+  return record.image;
+}
+
 void DialogManager::Create(const DialogOptions& dialogOptions, bool final) {
   currentDialog_ = dialogOptions;
   finalDialog_ = final;
@@ -100,7 +107,7 @@ void DialogManager::Create(const DialogOptions& dialogOptions, bool final) {
     titleText_->SetFontSize(static_cast<float>(titleSize_));
     titleText_->SetAlignment(Engine::Alignment::Left);
   }
-  imageCharacter_ = AddPart(dialogOptions.image, "ImageCharacter");
+  imageCharacter_ = AddPart(PortraitOf(dialogOptions), "ImageCharacter");
   if (imageCharacter_) imgCharacter_ = imageCharacter_->GetInChildren<Engine::Image>();
 
   nextButton_->SetSiblingIndex(Self()->ChildCount() - 1);

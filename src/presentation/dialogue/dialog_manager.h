@@ -20,6 +20,9 @@ namespace Drov {
 class DialogManager : public BaseComponent {
  public:
   static void Describe(Engine::Fields<DialogManager>& fields);
+  /// The portrait template of a line: while the hero wears the Master's suit, the suited twin of
+  /// the one it names ("Drov_happy_suit" for "Drov_happy") when there is one.
+  static std::string PortraitOf(const DialogOptions& record);
 
   void OnEnable() override;
 

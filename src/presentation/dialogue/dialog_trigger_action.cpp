@@ -39,7 +39,7 @@ std::vector<Engine::Template> DialogTriggerAction::TemplatesOf(std::string_view 
   for (const DialogOptions& record : LocalizationManager::Dialogs) {
     if (record.level != level) continue;
     parts.push_back(AssetBundleManager::LoadAssetDialog(record.title));
-    parts.push_back(AssetBundleManager::LoadAssetDialog(record.image));
+    parts.push_back(AssetBundleManager::LoadAssetDialog(DialogManager::PortraitOf(record)));
   }
   return parts;
 }

@@ -5,14 +5,11 @@
 #include "turn/triggers/interaction_trigger_manager.h"
 
 namespace Drov {
-namespace {
 
-bool OwnsSuit() {
+bool OwnsNinjaSuit() {
   return std::ranges::count(GameSave::CurrentGame().Skills,
                             static_cast<int>(SkillMap::NINJA_SUIT)) > 0;
 }
-
-}  // namespace
 
 void NinjaSuitObjectActivator::Describe(Engine::Fields<NinjaSuitObjectActivator>& fields) {
   fields.Add("defaultObject", &NinjaSuitObjectActivator::defaultObject_)
@@ -20,8 +17,8 @@ void NinjaSuitObjectActivator::Describe(Engine::Fields<NinjaSuitObjectActivator>
 }
 
 void NinjaSuitObjectActivator::OnEnable() {
-  if (suitObject_) suitObject_->SetActive(OwnsSuit());
-  if (defaultObject_) defaultObject_->SetActive(!OwnsSuit());
+  if (suitObject_) suitObject_->SetActive(OwnsNinjaSuit());
+  if (defaultObject_) defaultObject_->SetActive(!OwnsNinjaSuit());
 }
 
 void NinjaSuitTriggerValidator::Describe(Engine::Fields<NinjaSuitTriggerValidator>& fields) {
@@ -30,7 +27,7 @@ void NinjaSuitTriggerValidator::Describe(Engine::Fields<NinjaSuitTriggerValidato
 
 void NinjaSuitTriggerValidator::Awake() {
   auto* sequencer = Self()->Get<InteractionTriggerManager>();
-  sequencer->SetTriggerActive(sequencer->IsTriggerActive() && OwnsSuit() != inverseBehaviour_);
+  sequencer->SetTriggerActive(sequencer->IsTriggerActive() && OwnsNinjaSuit() != inverseBehaviour_);
 }
 
 void NinjaSuitTriggerValidator::CheckData() {

@@ -4,6 +4,9 @@
 
 namespace Drov {
 
+/// Whether the player owns the ninja suit, and so wears it: the hero puts it on for good.
+bool OwnsNinjaSuit();
+
 /// Shows one of two objects, by whether the player owns the ninja suit.
 class NinjaSuitObjectActivator : public Engine::Component {
  public:

@@ -1,6 +1,8 @@
 #include "presentation/screens/director/director.h"
 
+#include "engine/scene/world.h"
 #include "presentation/screens/transitions/fading_screen.h"
+#include "presentation/screens/transitions/go_screen.h"
 #include "support/game/game_test.h"
 
 namespace Drov {
@@ -32,6 +34,14 @@ TEST_F(ScreenDirector, FadeToBlackEndsThoughAFadeToClearIsAskedMeanwhile) {
   FadingScreen::Instance()->FadeOut(true, 1);
   Do("wait 1.1");
   EXPECT_TRUE(black);
+}
+
+TEST_F(ScreenDirector, TheGoBannerHasLeftWhenItHandsOverTheLevel) {
+  // A pause at the first moment allowed would freeze whatever were left of it.
+  Engine::Object* go = Engine::World::Find<GoScreen>()->Self();
+  Do("expect /overlay null\nstart\nexpect /overlay \"Pause\"");
+  EXPECT_EQ(go->Find("Banner/Band")->LocalScale().y, 0);
+  EXPECT_GE(go->Find("Banner/Word")->LocalPosition().x, 1500);
 }
 
 }  // namespace

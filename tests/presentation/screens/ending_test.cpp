@@ -1,9 +1,13 @@
 #include "core/save/game_save.h"
 #include "core/save/save_load_manager.h"
+#include "core/scenes/game_manager.h"
 #include "engine/base/log.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/layout/layout.h"
 #include "map/level/map_controller.h"
+#include "presentation/dialogue/dialog_manager.h"
+#include "presentation/dialogue/dialog_screen.h"
 #include "presentation/text/localization_manager.h"
 #include "support/game/event_test.h"
 #include "support/game/interface_test.h"
@@ -31,13 +35,23 @@ class EndingTest : public Testing::EventTest,
   void ReadLines(int count) {
     for (int line = 0; line < count; ++line) Do("expect /overlay \"InteractionDialog\"\ntap");
   }
+
+  /// The picture of the speaker of the line shown.
+  static std::string Portrait() {
+    Engine::Object* box =
+        GameManager::Instance()->InteractionDialog()->Get<DialogScreen>()->CurrentBox()->Self();
+    return std::string(
+        box->Find("ImageCharacter")->GetInChildren<Engine::Image>()->GetSprite().Name());
+  }
 };
 
 INSTANTIATE_TEST_SUITE_P(, EndingTest, Testing::kEveryDevice, Testing::DeviceName);
 
 TEST_P(EndingTest, LeadsThroughSkippedCreditsToTheWorldMap) {
   LeaveByTheLastDoor(false);
-  ReadLines(6);
+  ReadLines(2);
+  EXPECT_EQ(Portrait(), "portraits/drov");
+  ReadLines(4);
   Do("expect /scene \"Credits\"\nchoose Skip\nchoose Continue\nexpect /scene \"00-Main\"");
   Do("expect /locked false");
   Do(R"(expect /achievements ["DefeatBoss3", "FinishGame"])");
@@ -46,7 +60,9 @@ TEST_P(EndingTest, LeadsThroughSkippedCreditsToTheWorldMap) {
 
 TEST_P(EndingTest, TheSuitBringsTheMasterHomeAndTheCreditsEndByThemselves) {
   LeaveByTheLastDoor(true);
-  ReadLines(10);
+  ReadLines(2);
+  EXPECT_EQ(Portrait(), "portraits/drov_suit") << "Drov wears the suit in his portrait too";
+  ReadLines(8);
   Do("expect /scene \"Credits\"\nwait 50\nchoose Continue\nexpect /scene \"00-Main\"");
   Do("expect /achievements/2 \"Finish100SecretEnding\"");
   EXPECT_TRUE(GameSave::CurrentGame().GameComplete);
