@@ -36,8 +36,7 @@ void HUDMinimap::OnDisable() { InputManager::OnTouchMoved.Unsubscribe(this); }
 void HUDMinimap::Update() {
   if (minimapShowing_) {
     Steer();
-  } else if (InputManager::Instance()->PlayerActions().Select.WasPressed() &&
-             !InputLocker::Locked() && !Director::Overlay()) {
+  } else if (InputManager::Instance()->PlayerActions().Select.WasPressed()) {
     ShowMinimap(false);
   }
 }
@@ -64,7 +63,10 @@ Engine::Routine HUDMinimap::HideAtEndOfFrame() {
   HideMinimap();
 }
 
+/// From the HUD only in the player's turn: a blow that is coming would show its flash in the map's
+/// place before the pause holds. From the pause page, which holds the input itself, at any time.
 void HUDMinimap::ShowMinimap(bool fromMenu) {
+  if (!fromMenu && (InputLocker::Locked() || Director::Overlay())) return;
   if (fromMenu) {
     GameTime::ResetTimeScale();
     ScreenBehaviour::FadeOutTime = 0;

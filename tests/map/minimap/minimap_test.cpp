@@ -3,7 +3,9 @@
 #include "engine/input/input.h"
 #include "map/level/map_controller.h"
 #include "map/minimap/minimap_manager.h"
+#include "presentation/input/input_locker.h"
 #include "presentation/screens/director/director.h"
+#include "support/game/combat_test.h"
 #include "support/game/game_test.h"
 #include "turn/hero/player_controller.h"
 
@@ -121,6 +123,26 @@ TEST_P(MinimapByDevice, OpensOnTheHeroPansChangesFloorAndCloses) {
   EXPECT_EQ(minimap.ViewPosition(), onHero);
   Do(GetParam() == DeviceKind::Touch ? "cancel" : "start");
   Do("expect /overlay null\nright\nexpect /moves 1");
+}
+
+class MapButton : public Testing::CombatTest {
+ protected:
+  MapButton() : CombatTest({.device = DeviceKind::Touch}) {}
+};
+
+// Like the pause, the map waits for the player's turn. Opened as a blow was coming, it lost its
+// place on screen to the blow's flash, and closing it then closed the flash in its stead.
+TEST_F(MapButton, WaitsUntilTheBlowThatIsComingHasLanded) {
+  Fight({"H#", "..W", "#"});
+  player.Make("down");
+  for (int frame = 0; frame < 120 && !InputLocker::Locked(); ++frame) session.Step();
+  ASSERT_TRUE(InputLocker::Locked());
+  player.Choose("SelectButton");
+  Do("settle\nexpect /locked false\nwait 1\nexpect /overlay null");
+  EXPECT_LT(Hero()->HealthPoints(), 10);
+
+  player.Choose("SelectButton");
+  Do("expect /overlay \"Minimap\"\ncancel\nexpect /overlay null\nright\nexpect /moves 2");
 }
 
 INSTANTIATE_TEST_SUITE_P(All, MinimapByDevice,
