@@ -21,6 +21,7 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 std::deque<AtlasPage> pages;
 std::map<std::string, AtlasEntry, std::less<>> entries;
 int framesUntilDrop = 0;
+bool drawingInterface = false;
 
 AtlasEntry ReadEntry(const std::string& name, const DataNode& node) {
   const int page = node["page"].As<int>();
@@ -89,13 +90,20 @@ const AtlasEntry* Find(std::string_view name) {
 const Texture& Load(AtlasPage& page) {
   if (!page.texture) page.texture = ReadPage(page.file);
   page.used = true;
+  page.usedByInterface = page.usedByInterface || drawingInterface;
   return *page.texture;
 }
 
 void NoteSceneChange() {
-  for (AtlasPage& page : pages) page.used = false;
+  for (AtlasPage& page : pages) {
+    if (!page.usedByInterface) page.texture.reset();
+    page.used = false;
+    page.usedByInterface = false;
+  }
   framesUntilDrop = kFramesBeforeDropping;
 }
+
+void NoteInterfaceDrawing(bool drawing) { drawingInterface = drawing; }
 
 void NoteFrameDrawn() {
   if (framesUntilDrop == 0 || --framesUntilDrop > 0) return;
