@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <map>
+#include <utility>
 
 #include <SDL_image.h>
 #include <fmt/format.h>
@@ -96,9 +97,8 @@ const Texture& Load(AtlasPage& page) {
 
 void NoteSceneChange() {
   for (AtlasPage& page : pages) {
-    if (!page.usedByInterface) page.texture.reset();
+    if (!page.usedByInterface && !page.shownByInterface) page.texture.reset();
     page.used = false;
-    page.usedByInterface = false;
   }
   framesUntilDrop = kFramesBeforeDropping;
 }
@@ -106,6 +106,7 @@ void NoteSceneChange() {
 void NoteInterfaceDrawing(bool drawing) { drawingInterface = drawing; }
 
 void NoteFrameDrawn() {
+  for (AtlasPage& page : pages) page.shownByInterface = std::exchange(page.usedByInterface, false);
   if (framesUntilDrop == 0 || --framesUntilDrop > 0) return;
   for (AtlasPage& page : pages) {
     if (!page.used) page.texture.reset();

@@ -13,8 +13,9 @@ struct AtlasPage {
   /// Empty until drawn, and again once it has gone unused.
   std::unique_ptr<Texture> texture;
   bool used = false;
-  /// Drawn by the interface, which outlives a scene.
+  /// Drawn by the interface, which outlives a scene, in this frame and in the last one shown.
   bool usedByInterface = false;
+  bool shownByInterface = false;
 };
 
 struct AtlasEntry {
@@ -33,8 +34,8 @@ namespace Atlas {
 const AtlasEntry* Find(std::string_view name);
 const Texture& Load(AtlasPage& page);
 
-/// A scene change drops the pages that only the scene drew, before the next one loads its own;
-/// of the others, those that the first frames after it do not draw are dropped too.
+/// A scene change drops the pages that the interface did not draw in the last frame, before the
+/// next scene loads its own; of the others, those that the first frames after it do not draw.
 void NoteSceneChange();
 void NoteInterfaceDrawing(bool drawing);
 void NoteFrameDrawn();
