@@ -98,8 +98,8 @@ def _screen(node):
     return {
         "extends": "world/parts/Screen",
         "position": list(node["at"].pair()),
-        "children": [{"name": "Picture",
-                      "components": {"SpriteRenderer": {"sprite": copy_of(node["sprite"].text())}}}],
+        "children": [{"name": "Picture", "components": {
+            "SpriteRenderer": {"sprite": copy_of(node["sprite"].text())}}}],
     }
 
 
