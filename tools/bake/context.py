@@ -2,6 +2,7 @@
 
 import hashlib
 import subprocess
+import threading
 from typing import NamedTuple
 
 from .errors import BakeError
@@ -23,6 +24,8 @@ class Context:
         self.assets = assets
         self._cache = cache
         self._workers = workers
+        self._lock = threading.Lock()
+        self._shared = {}  # of key: [lock, result]
 
     def sources(self, folder, suffix):
         """Maps the name of each source below a folder ("hero/head") to its path, in name order."""
@@ -45,6 +48,15 @@ class Context:
             result = produce()
         write_atomically(path, result)
         return result
+
+    def shared(self, key, produce):
+        """What produce() returns, worked out once for all steps that ask under `key`."""
+        with self._lock:
+            slot = self._shared.setdefault(key, [threading.Lock(), None])
+        with slot[0]:
+            if slot[1] is None:
+                slot[1] = produce()
+            return slot[1]
 
     def map(self, function, items):
         """Like map(), on the worker threads. `function` must not call this in turn."""

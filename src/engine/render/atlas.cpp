@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <map>
+#include <utility>
 
 #include <SDL_image.h>
 #include <fmt/format.h>
@@ -21,6 +22,7 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 std::deque<AtlasPage> pages;
 std::map<std::string, AtlasEntry, std::less<>> entries;
 int framesUntilDrop = 0;
+bool drawingInterface = false;
 
 AtlasEntry ReadEntry(const std::string& name, const DataNode& node) {
   const int page = node["page"].As<int>();
@@ -89,15 +91,22 @@ const AtlasEntry* Find(std::string_view name) {
 const Texture& Load(AtlasPage& page) {
   if (!page.texture) page.texture = ReadPage(page.file);
   page.used = true;
+  page.usedByInterface = page.usedByInterface || drawingInterface;
   return *page.texture;
 }
 
 void NoteSceneChange() {
-  for (AtlasPage& page : pages) page.used = false;
+  for (AtlasPage& page : pages) {
+    if (!page.usedByInterface && !page.shownByInterface) page.texture.reset();
+    page.used = false;
+  }
   framesUntilDrop = kFramesBeforeDropping;
 }
 
+void NoteInterfaceDrawing(bool drawing) { drawingInterface = drawing; }
+
 void NoteFrameDrawn() {
+  for (AtlasPage& page : pages) page.shownByInterface = std::exchange(page.usedByInterface, false);
   if (framesUntilDrop == 0 || --framesUntilDrop > 0) return;
   for (AtlasPage& page : pages) {
     if (!page.used) page.texture.reset();

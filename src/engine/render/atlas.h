@@ -13,6 +13,9 @@ struct AtlasPage {
   /// Empty until drawn, and again once it has gone unused.
   std::unique_ptr<Texture> texture;
   bool used = false;
+  /// Drawn by the interface, which outlives a scene, in this frame and in the last one shown.
+  bool usedByInterface = false;
+  bool shownByInterface = false;
 };
 
 struct AtlasEntry {
@@ -31,8 +34,10 @@ namespace Atlas {
 const AtlasEntry* Find(std::string_view name);
 const Texture& Load(AtlasPage& page);
 
-/// Pages that the first frames after a scene change do not draw are dropped.
+/// A scene change drops the pages that the interface did not draw in the last frame, before the
+/// next scene loads its own; of the others, those that the first frames after it do not draw.
 void NoteSceneChange();
+void NoteInterfaceDrawing(bool drawing);
 void NoteFrameDrawn();
 
 }  // namespace Atlas

@@ -88,7 +88,9 @@ void Draw() {
   const Cameras cameras = CamerasInOrder();
   const auto overInterface = std::ranges::find_if(cameras, &Camera::IsOverInterface);
   DrawWorld(graphics, {cameras.begin(), overInterface});
+  Atlas::NoteInterfaceDrawing(true);
   if (paintInterface) paintInterface(graphics);
+  Atlas::NoteInterfaceDrawing(false);
   graphics.SetClip({});
   for (const Camera* camera : Cameras(overInterface, cameras.end())) DrawCamera(graphics, *camera);
   batcher.Flush();

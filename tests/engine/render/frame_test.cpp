@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/platform/screen.h"
+#include "engine/render/atlas.h"
 #include "engine/render/camera.h"
 #include "engine/render/effects/line_renderer.h"
 #include "engine/render/effects/sprite_highlight.h"
@@ -164,6 +165,21 @@ TEST_F(FrameTest, CamerasDrawTheirOwnLayersAndTheInterfaceComesUntreatedAfterThe
   Draw();
   EXPECT_GT(At(-2.3f) >> 16, 0x30) << "the red square glows";
   EXPECT_THAT(At(6), Shows(0x202020));
+}
+
+TEST_F(FrameTest, ASceneChangeLetsGoOfThePagesThatOnlyTheSceneDrew) {
+  Place(0, R"("sprite": "red")");
+  Frame::SetInterfacePainter([](Graphics& graphics) {
+    graphics.DrawSprite(Sprite::Find("white"), {{0, 0}, {8, 8}}, {}, {});
+  });
+  Draw();
+  const AtlasPage& scenePage = *Atlas::Find("red")->page;
+  const AtlasPage& interfacePage = *Atlas::Find("white")->page;
+  ASSERT_TRUE(scenePage.texture && interfacePage.texture);
+
+  Atlas::NoteSceneChange();
+  EXPECT_FALSE(scenePage.texture) << "gone before the next scene loads its own pages";
+  EXPECT_TRUE(interfacePage.texture) << "the interface still shows it";
 }
 
 TEST_F(FrameTest, BadArtIsNamed) {

@@ -1,4 +1,5 @@
-"""art/**/*.svg to atlas pages. Each folder has pages of its own, so a level loads only its art."""
+"""art/**/*.svg to atlas pages. Each folder has pages of its own, so a level loads only its art;
+the world map's pages hold copies of the themes' sprites that it draws."""
 
 import base64
 import posixpath
@@ -8,6 +9,7 @@ from ..context import Entry, run_tool
 from ..errors import BakeError
 from ..files import encode_json
 from ..sprites import SVG_NAMESPACE, read_sprites
+from . import world
 
 PAGE_SIZES = (128, 256, 512, 1024, 2048)
 # Around each sprite: a copy of its outermost pixels, so that filtering finds no seam between
@@ -26,10 +28,14 @@ def bake(context):
     sprites = _read_all(context)
     pictures = context.map(lambda sprite: _render(context, sprite.svg, sprite.source), sprites)
     picture_of = {sprite.name: picture for sprite, picture in zip(sprites, pictures)}
-
     folders = {}
     for sprite in sprites:
         folders.setdefault(posixpath.dirname(sprite.name), []).append(sprite)
+    originals = {sprite.name: sprite for sprite in sprites}
+    for copy, original in world.copied_theme_sprites(context).items():
+        if original in originals:
+            folders.setdefault("world", []).append(originals[original]._replace(name=copy))
+            picture_of[copy] = picture_of[original]
     pages = [page for folder, members in folders.items() for page in _paginate(folder, members)]
 
     def render_page(page):

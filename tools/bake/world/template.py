@@ -8,6 +8,10 @@ _SHRINE_OFFSET = 1.1
 # The camera looks this far above a node, to take in its landmark and its name.
 _VIEW_OFFSET = 1.6
 _ACTIVATION_RADIUS = 4
+# The map draws copies of the themes' sprites under these names, kept on pages of its own, so that
+# it loads none of the pages that the levels' rooms draw from.
+COPY_PREFIX = "world/"
+_THEMES = "themes/"
 
 
 def world_template(road, dressing, theme_named):
@@ -20,7 +24,7 @@ def world_template(road, dressing, theme_named):
         clear.append(Box(x - 1.7, y - 1.6, x + 1.7, y + 4 if shrine else y + 1))
 
     screens = [_screen(node) for node in dressing["screens"].items()]
-    pieces = Landscape(road, regions, clear).pieces()
+    pieces = [[copy_of(name), *rest] for name, *rest in Landscape(road, regions, clear).pieces()]
     scenery = {"sortingLayer": "Background", "sortingOrder": -1000, "pieces": pieces}
     groups = [place["name"] for place in places if "components" in place]
     return {
@@ -29,6 +33,21 @@ def world_template(road, dressing, theme_named):
         "children": [{"name": "Landscape", "components": {"SceneryRenderer": scenery}},
                      *places, *screens, _ambience(road, dressing)],
     }
+
+
+def copy_of(sprite):
+    """The name under which the map draws a sprite."""
+    return COPY_PREFIX + sprite if sprite.startswith(_THEMES) else sprite
+
+
+def copied_sprites(template):
+    """The names of the copies that a map's template draws."""
+    if isinstance(template, dict):
+        return {name for value in template.values() for name in copied_sprites(value)}
+    if isinstance(template, list):
+        return {name for value in template for name in copied_sprites(value)}
+    copied = isinstance(template, str) and template.startswith(COPY_PREFIX + _THEMES)
+    return {template} if copied else set()
 
 
 def _region(look, centre, size, theme_named):
@@ -79,8 +98,8 @@ def _screen(node):
     return {
         "extends": "world/parts/Screen",
         "position": list(node["at"].pair()),
-        "children": [{"name": "Picture",
-                      "components": {"SpriteRenderer": {"sprite": node["sprite"].text()}}}],
+        "children": [{"name": "Picture", "components": {
+            "SpriteRenderer": {"sprite": copy_of(node["sprite"].text())}}}],
     }
 
 
