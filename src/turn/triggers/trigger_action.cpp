@@ -1,9 +1,21 @@
 #include "turn/triggers/trigger_action.h"
 
+#include "engine/time/scheduler.h"
+#include "presentation/screens/director/director.h"
+
 namespace Drov {
 namespace {
 
 constexpr char kDelayTag[] = "TriggerActionDelay";
+
+/// The pause menu or the minimap, which only the player closes. The clock stops a frame after the
+/// menu opens, so an event may reach its next step under it.
+bool PlayerHoldsOverlay() {
+  const ScreenBehaviour* overlay = Director::Overlay();
+  if (!overlay) return false;
+  const std::string& name = overlay->Self()->Name();
+  return name == DirectorMap::PAUSE || name == DirectorMap::MINIMAP;
+}
 
 }  // namespace
 
@@ -18,7 +30,13 @@ void DelayedTriggerAction::Describe(Engine::Fields<DelayedTriggerAction>& fields
 void DelayedTriggerAction::CancelAll() { CancelInvoke(kDelayTag); }
 
 void DelayedTriggerAction::AfterDelay(Callback effect, float extra) {
-  Invoke(std::move(effect), delay_ + extra, kDelayTag);
+  Engine::Scheduler::Run(this, Delay(std::move(effect), delay_ + extra), kDelayTag);
+}
+
+Engine::Routine DelayedTriggerAction::Delay(Callback effect, float seconds) {
+  co_await Engine::Seconds(seconds);
+  while (PlayerHoldsOverlay()) co_await Engine::NextFrame();
+  effect();
 }
 
 }  // namespace Drov

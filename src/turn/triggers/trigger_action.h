@@ -33,10 +33,13 @@ class DelayedTriggerAction : public TriggerAction {
   static void CancelAll();
 
  protected:
-  /// `extra` seconds of game time after the delay.
+  /// `extra` seconds of game time after the delay, and once the player has closed the pause menu
+  /// or the minimap: the effect may want the overlay that they hold.
   void AfterDelay(Callback effect, float extra = 0);
 
  private:
+  Engine::Routine Delay(Callback effect, float seconds);
+
   float delay_ = 0;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/ui/graphics/text.h"
 #include "presentation/dialogue/dialog_manager.h"
 #include "presentation/dialogue/dialog_screen.h"
+#include "presentation/hud/hud_controller.h"
 #include "presentation/screens/director/director.h"
 #include "presentation/text/localization_manager.h"
 #include "support/game/event_test.h"
@@ -83,6 +84,27 @@ TEST_F(Dialogue, AnImpatientPlayerCompletesLinesButSkipsNone) {
   Tap(0.22f);
   EXPECT_EQ(Line().GetText(), "Third.");
   EXPECT_LT(PortraitAlpha(), 1);
+}
+
+TEST_F(Dialogue, WaitsForAPauseMenuOpenedAsTheHeroArrives) {
+  Stage({"###############", "#H............#"},
+        {R"({"extends": "triggers/on_cell", "position": [13, 7], "components": {
+              "InteractionTriggerManager": {"oneShot": false},
+              "DialogTriggerAction": {"id": "one"}}})"});
+  for (int frames = 0; frames < 30; ++frames) {
+    SCOPED_TRACE(frames);
+    Do("press RightArrow");
+    session.Step(1);
+    Do("release RightArrow");
+    session.Step(frames);
+    HUDController::OpenPause();  // As the button on the screen does whenever it is free.
+    session.Step(30);
+    if (Director::Overlay() && Director::Overlay()->Self()->Name() == DirectorMap::PAUSE) {
+      Do("start");
+    }
+    Do("settle\nexpect /overlay \"InteractionDialog\"\ntap\nexpect /overlay null");
+    Do("left\nexpect /hero/x 1");
+  }
 }
 
 TEST_F(Dialogue, TypesWholeCharactersAndTightensJapanese) {
