@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <ranges>
 
 #include "core/pools/pool_dictionary.h"
 #include "core/scenes/shortcuts.h"
@@ -24,11 +23,12 @@ bool IsInPlay(const BaseEntity* entity) { return entity && entity->IsActive(); }
 
 /// From the last to the first. Walks a copy, as a shot may kill a boss, who takes its turrets
 /// along.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void ForEachTurret(InteractionsManager::Registry<TurretBehaviour> turrets,
                    void (TurretBehaviour::*operation)()) {
-  for (const auto& turret : std::views::reverse(turrets)) {
+  std::for_each(turrets.rbegin(), turrets.rend(), [operation](const auto& turret) {
     if (IsInPlay(turret)) (turret->*operation)();
-  }
+  });
 }
 
 }  // namespace

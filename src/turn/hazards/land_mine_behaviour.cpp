@@ -1,6 +1,6 @@
 #include "turn/hazards/land_mine_behaviour.h"
 
-#include <ranges>
+#include <algorithm>
 
 #include "core/scenes/shortcuts.h"
 #include "core/utils/utils_functions.h"
@@ -120,12 +120,12 @@ void LandMineBehaviour::ChainExplosion() const {
 
 void LandMineBehaviour::FindLandMineAndExplode(GridPosition cell) {
   const RecordList records = Grid().ObjectsAt(cell);  // A copy: mines leave their cell.
-  for (const auto& record : std::views::reverse(records)) {
+  std::for_each(records.rbegin(), records.rend(), [](const ObjectRecord& record) {
     auto* mine = ComponentOf<LandMineBehaviour>(*record);
-    if (!mine || !mine->IsActive()) continue;
+    if (!mine || !mine->IsActive()) return;
     mine->PrepareActivation();
     mine->Explode();
-  }
+  });
 }
 
 void LandMineBehaviour::Destroy() {

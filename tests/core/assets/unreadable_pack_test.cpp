@@ -28,7 +28,7 @@ struct Case {
 
 /// The packs as installed, but for one, in a folder of their own.
 fs::path DamagedCopy(const fs::path& folder, const Case& broken) {
-  const fs::path packs = folder / "AssetBundles";
+  fs::path packs = folder / "AssetBundles";
   fs::create_directories(packs);
   for (const auto& entry : fs::directory_iterator(DROV_PACKS)) {
     if (entry.path().filename() == broken.pack) continue;
