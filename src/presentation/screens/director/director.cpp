@@ -1,5 +1,6 @@
 #include "presentation/screens/director/director.h"
 
+#include "presentation/screens/pause/pause_screen.h"
 #include "presentation/screens/transitions/flash_screen.h"
 
 namespace Drov {
@@ -46,6 +47,10 @@ void Director::ShowOverlay(std::string_view name, ScreenParms setupParms) {
   if (auto* flash = dynamic_cast<FlashScreen*>(overlay_.Get())) flash->CompleteFade();
   ScreenBehaviour* screen = Find(name);
   if (!screen) return;
+  // The game stops only a frame after the pause menu opens, and what happens in that frame (the
+  // hero reaching the goal, say) may bring its own screen. The menu closes for it: left open
+  // under another screen, it would cover that screen and could never be closed.
+  if (auto* pause = dynamic_cast<PauseScreen*>(overlay_.Get())) pause->Close();
   overlay_ = screen;
   screen->Parms = std::move(setupParms);
   screen->Show();

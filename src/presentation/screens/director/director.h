@@ -15,7 +15,8 @@ class Director : public BaseComponent {
   void Awake() override;
   void OnDestroy() override { ResetAll(); }
 
-  /// A running flash is completed first. An unknown name is logged and shows nothing.
+  /// A running flash is completed first, and an open pause menu closed. An unknown name is
+  /// logged and shows nothing.
   static void ShowOverlay(std::string_view name, ScreenParms setupParms = {});
   /// With the one parameter "Name".
   static void ShowOverlay(std::string_view name, std::string paramName);
