@@ -50,9 +50,9 @@ void Search::Expand() {
   std::vector<Route> routes;
   for (const std::size_t parent : parents) {
     const Route route = RouteTo(parent);
-    for (std::uint8_t input = 0; input < query_.inputs.size(); ++input) {
+    for (std::size_t input = 0; input < query_.inputs.size(); ++input) {
       routes.push_back(route);
-      routes.back().push_back(input);
+      routes.back().push_back(static_cast<std::uint8_t>(input));
     }
   }
 
@@ -158,9 +158,10 @@ std::string Search::ScriptTo(std::size_t node) const {
   std::vector<std::size_t> line;
   for (; nodes_[node].parent != kNone; node = nodes_[node].parent) line.push_back(node);
   std::string script;
-  for (auto at = line.rbegin(); at != line.rend(); ++at) {
-    script += fmt::format("{}{}", script.empty() ? "" : " ", query_.inputs[nodes_[*at].input]);
-    for (int tap = 0; tap < nodes_[*at].taps; ++tap) script += " tap";
+  std::reverse(line.begin(), line.end());
+  for (const std::size_t at : line) {
+    script += fmt::format("{}{}", script.empty() ? "" : " ", query_.inputs[nodes_[at].input]);
+    for (int tap = 0; tap < nodes_[at].taps; ++tap) script += " tap";
   }
   return script;
 }
