@@ -1,6 +1,8 @@
 #include "core/scenes/shortcuts.h"
 #include "core/settings/game_prefs.h"
+#include "engine/input/input.h"
 #include "map/missions/missions_manager.h"
+#include "presentation/screens/director/director.h"
 #include "support/game/game_test.h"
 #include "turn/hero/player_controller.h"
 
@@ -21,6 +23,30 @@ TEST_F(HeroHealth, WithoutTheSwordAnyHitKillsEvenThroughAShield) {
   Hero()->GainShield();
   Hero()->ApplyDamage(1);
   Do("settle\nexpect /hero/alive false\nexpect /overlay \"Defeat\"");
+}
+
+// The map, opened in the very frame in which the defeat screen is due, must not take the defeat
+// screen with it when it closes: the hero would lie dead with nothing to press.
+TEST_F(HeroHealth, TheDefeatScreenWaitsForAMapOpenedAsItIsDue) {
+  const auto showing = [](std::string_view name) {
+    return Director::Overlay() && Director::Overlay()->Self()->Name() == name;
+  };
+  Hero()->ApplyDamage(1);
+  int due = 0;
+  for (; !showing("Defeat"); ++due) {
+    ASSERT_LT(due, 10 * Engine::Time::kStepsPerSecond);
+    session.Step();
+  }
+  Do("settle\nchoose RetryLevel\nexpect /hero/alive true");
+
+  Hero()->ApplyDamage(1);
+  session.Step(due - 1);
+  for (const bool down : {true, false}) {
+    Engine::Input::Inject(Engine::KeyEvent{Engine::Key::Tab, down});
+    session.Step();
+  }
+  ASSERT_TRUE(showing("Minimap") || showing("Defeat"));
+  Do("select\nexpect /overlay \"Defeat\"\nsettle\nchoose RetryLevel\nexpect /hero/alive true");
 }
 
 TEST_F(HeroHealth, AShieldTakesOneHitOfAnyStrengthAndACheckpointHeals) {
