@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "core/scenes/shortcuts.h"
 #include "core/settings/game_prefs.h"
 #include "engine/input/input.h"
@@ -25,9 +27,9 @@ TEST_F(HeroHealth, WithoutTheSwordAnyHitKillsEvenThroughAShield) {
   Do("settle\nexpect /hero/alive false\nexpect /overlay \"Defeat\"");
 }
 
-// The map, opened in the very frame in which the defeat screen is due, must not take the defeat
-// screen with it when it closes: the hero would lie dead with nothing to press.
-TEST_F(HeroHealth, TheDefeatScreenWaitsForAMapOpenedAsItIsDue) {
+// The map or the pause, opened in the very frame in which the defeat screen is due, must not take
+// the defeat screen with it when it closes: the hero would lie dead with nothing to press.
+TEST_F(HeroHealth, TheDefeatScreenWaitsForAnOverlayOpenedAsItIsDue) {
   const auto showing = [](std::string_view name) {
     return Director::Overlay() && Director::Overlay()->Self()->Name() == name;
   };
@@ -39,14 +41,25 @@ TEST_F(HeroHealth, TheDefeatScreenWaitsForAMapOpenedAsItIsDue) {
   }
   Do("settle\nchoose RetryLevel\nexpect /hero/alive true");
 
-  Hero()->ApplyDamage(1);
-  session.Step(due - 1);
-  for (const bool down : {true, false}) {
-    Engine::Input::Inject(Engine::KeyEvent{Engine::Key::Tab, down});
-    session.Step();
+  const struct {
+    Engine::Key key;
+    const char* overlay;
+    const char* close;
+  } kOverlays[] = {{Engine::Key::Tab, "Minimap", "select"},
+                   {Engine::Key::Escape, "Pause", "start"}};
+  for (const auto& [key, overlay, close] : kOverlays) {
+    SCOPED_TRACE(overlay);
+    Hero()->ApplyDamage(1);
+    session.Step(due - 1);
+    for (const bool down : {true, false}) {
+      Engine::Input::Inject(Engine::KeyEvent{key, down});
+      session.Step();
+    }
+    ASSERT_TRUE(showing(overlay) || showing("Defeat"));
+    Do(fmt::format(
+        "{}\nexpect /overlay \"Defeat\"\nsettle\nchoose RetryLevel\nexpect /hero/alive true",
+        close));
   }
-  ASSERT_TRUE(showing("Minimap") || showing("Defeat"));
-  Do("select\nexpect /overlay \"Defeat\"\nsettle\nchoose RetryLevel\nexpect /hero/alive true");
 }
 
 TEST_F(HeroHealth, AShieldTakesOneHitOfAnyStrengthAndACheckpointHeals) {
