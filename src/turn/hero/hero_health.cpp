@@ -109,7 +109,7 @@ Engine::Routine PlayerController::DoBlinks(int numBlinks, float seconds) {
 void PlayerController::DoDie() {
   isAlive_ = false;
   if (isMoving_) StopAnimation(AnimatorMap::Bool::MOVE);
-  Invoke(ShowDefeatScreen, kDefeatDelay);
+  Engine::Scheduler::Run(this, ShowDefeatScreenOnceFree());
   PlayAnimation(AnimatorMap::Bool::DEATH);
 
   const bool firstDeath = !std::exchange(MissionsManager::Instance().PlayerDead, true);
@@ -123,6 +123,21 @@ void PlayerController::DoDie() {
 }
 
 void PlayerController::ShowDefeatScreen() { Director::ShowOverlay(DirectorMap::DEFEAT); }
+
+/// An overlay opened meanwhile (the map or the pause, even in the very frame the screen is due)
+/// closes by hiding whatever the slot holds then, which would take the defeat screen with it.
+/// A flash is no such overlay: showing the screen ends it.
+Engine::Routine PlayerController::ShowDefeatScreenOnceFree() {
+  co_await Engine::Seconds(kDefeatDelay);
+  const auto busy = [] {
+    const ScreenBehaviour* overlay = Director::Overlay();
+    return overlay && overlay->Self()->Name() != DirectorMap::FLASH_SCREEN;
+  };
+  while (busy()) co_await Engine::NextFrame();
+  // A retry from the pause menu has brought the hero back meanwhile.
+  if (isAlive_) co_return;
+  ShowDefeatScreen();
+}
 
 /// Stores the death at once, so that quitting does not undo it.
 void PlayerController::AfterLoadSavePersistentMissionStats(GameSave save) {

@@ -209,6 +209,7 @@ class PlayerController : public AnimatedEntity {
   void PlayDamageSound() const;
   Engine::Routine DoBlinks(int numBlinks, float seconds);
   static void ShowDefeatScreen();
+  Engine::Routine ShowDefeatScreenOnceFree();
   static void AfterLoadSavePersistentMissionStats(GameSave save);
   void CheckReturnDamage();
   void CheckRegenBonusSkill() const;

@@ -1,6 +1,10 @@
+#include <fmt/format.h>
+
 #include "core/scenes/shortcuts.h"
 #include "core/settings/game_prefs.h"
+#include "engine/input/input.h"
 #include "map/missions/missions_manager.h"
+#include "presentation/screens/director/director.h"
 #include "support/game/game_test.h"
 #include "turn/hero/player_controller.h"
 
@@ -21,6 +25,41 @@ TEST_F(HeroHealth, WithoutTheSwordAnyHitKillsEvenThroughAShield) {
   Hero()->GainShield();
   Hero()->ApplyDamage(1);
   Do("settle\nexpect /hero/alive false\nexpect /overlay \"Defeat\"");
+}
+
+// The map or the pause, opened in the very frame in which the defeat screen is due, must not take
+// the defeat screen with it when it closes: the hero would lie dead with nothing to press.
+TEST_F(HeroHealth, TheDefeatScreenWaitsForAnOverlayOpenedAsItIsDue) {
+  const auto showing = [](std::string_view name) {
+    return Director::Overlay() && Director::Overlay()->Self()->Name() == name;
+  };
+  Hero()->ApplyDamage(1);
+  int due = 0;
+  for (; !showing("Defeat"); ++due) {
+    ASSERT_LT(due, 10 * Engine::Time::kStepsPerSecond);
+    session.Step();
+  }
+  Do("settle\nchoose RetryLevel\nexpect /hero/alive true");
+
+  const struct {
+    Engine::Key key;
+    const char* overlay;
+    const char* close;
+  } kOverlays[] = {{Engine::Key::Tab, "Minimap", "select"},
+                   {Engine::Key::Escape, "Pause", "start"}};
+  for (const auto& [key, overlay, close] : kOverlays) {
+    SCOPED_TRACE(overlay);
+    Hero()->ApplyDamage(1);
+    session.Step(due - 1);
+    for (const bool down : {true, false}) {
+      Engine::Input::Inject(Engine::KeyEvent{key, down});
+      session.Step();
+    }
+    ASSERT_TRUE(showing(overlay) || showing("Defeat"));
+    Do(fmt::format(
+        "{}\nexpect /overlay \"Defeat\"\nsettle\nchoose RetryLevel\nexpect /hero/alive true",
+        close));
+  }
 }
 
 TEST_F(HeroHealth, AShieldTakesOneHitOfAnyStrengthAndACheckpointHeals) {
