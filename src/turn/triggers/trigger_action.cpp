@@ -8,15 +8,6 @@ namespace {
 
 constexpr char kDelayTag[] = "TriggerActionDelay";
 
-/// The pause menu or the minimap, which only the player closes. The clock stops a frame after the
-/// menu opens, so an event may reach its next step under it.
-bool PlayerHoldsOverlay() {
-  const ScreenBehaviour* overlay = Director::Overlay();
-  if (!overlay) return false;
-  const std::string& name = overlay->Self()->Name();
-  return name == DirectorMap::PAUSE || name == DirectorMap::MINIMAP;
-}
-
 }  // namespace
 
 void TriggerAction::Awake() {
@@ -35,7 +26,9 @@ void DelayedTriggerAction::AfterDelay(Callback effect, float extra) {
 
 Engine::Routine DelayedTriggerAction::Delay(Callback effect, float seconds) {
   co_await Engine::Seconds(seconds);
-  while (PlayerHoldsOverlay()) co_await Engine::NextFrame();
+  // The clock stops a frame after the pause menu opens, so an event may reach its next step
+  // under it; it waits for the player to close it.
+  while (Director::PlayerHoldsOverlay()) co_await Engine::NextFrame();
   effect();
 }
 

@@ -43,6 +43,12 @@ ScreenBehaviour* Director::Find(std::string_view name) {
   return nullptr;
 }
 
+bool Director::PlayerHoldsOverlay() {
+  if (!overlay_) return false;
+  const std::string& name = overlay_->Self()->Name();
+  return name == DirectorMap::PAUSE || name == DirectorMap::MINIMAP;
+}
+
 void Director::ShowOverlay(std::string_view name, ScreenParms setupParms) {
   if (auto* flash = dynamic_cast<FlashScreen*>(overlay_.Get())) flash->CompleteFade();
   ScreenBehaviour* screen = Find(name);

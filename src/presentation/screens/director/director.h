@@ -22,6 +22,8 @@ class Director : public BaseComponent {
   static void ShowOverlay(std::string_view name, std::string paramName);
   static void HideOverlay();
   static ScreenBehaviour* Overlay() { return overlay_; }
+  /// Whether the overlay is the pause menu or the minimap, which only the player closes.
+  static bool PlayerHoldsOverlay();
 
   // The main-screen slot.
 
