@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/event_system.h"
@@ -118,7 +120,61 @@ TEST_F(ControlsTest, APageThatCoversAnotherTakesAllInputUntilItCloses) {
   Hit(Key::RightArrow);
   Hit(Key::Return);
   EXPECT_EQ(clicks, "Quit No ");
-  EXPECT_EQ(Selected(), "Play");
+  EXPECT_EQ(Selected(), "Quit");
+}
+
+TEST_F(ControlsTest, AnArrowGoesToTheNearestControlThatWayAndNotAcrossAHole) {
+  for (Object* child : menu->Children()) child->SetActive(false);
+  std::string grid = R"({"components": {"Canvas": {}}, "children": [)";
+  for (int i = 0; i < 9; ++i) {
+    if (i == 4) continue;
+    grid += fmt::format(R"({{"name": "{}", "extends": "ui/Button", "position": [{}, {}]}},)",
+                        static_cast<char>('A' + i), (i % 3 - 1) * 400, (1 - i / 3) * 100);
+  }
+  grid.back() = ']';
+  Object* cells = Spawn(grid + "}");
+  Step();
+  // A B C
+  // D   F
+  // G H I
+  const std::tuple<const char*, Key, const char*> steps[] = {
+      {"B", Key::DownArrow, "D"}, {"H", Key::UpArrow, "D"},    {"D", Key::RightArrow, "B"},
+      {"A", Key::DownArrow, "D"}, {"G", Key::RightArrow, "H"}, {"I", Key::UpArrow, "F"}};
+  for (const auto& [from, key, to] : steps) {
+    cells->Find(from)->Get<Selectable>()->Select();
+    Hit(key);
+    EXPECT_EQ(Selected(), to) << "from " << from;
+  }
+}
+
+TEST_F(ControlsTest, APageGivesTheSelectionBackToItsOpenerWhenItClosesWhileTheOpenerShows) {
+  for (Object* child : menu->Children()) child->SetActive(false);
+  Object* pages = Spawn(R"({"components": {"Canvas": {}}, "children": [
+    {"name": "Main", "children": [
+      {"name": "A", "extends": "ui/Button", "position": [0, 100],
+       "components": {"Button": {"first": true}}},
+      {"name": "B", "extends": "ui/Button", "components": {"Button": {"onClick": [
+        {"call": "Object.SetActive", "target": "#Main", "with": false},
+        {"call": "Object.SetActive", "target": "#Sub", "with": true}]}}}]},
+    {"name": "Sub", "active": false, "children": [
+      {"name": "Back", "extends": "ui/Button", "components": {"Button": {"first": true, "onClick": [
+        {"call": "Object.SetActive", "target": "#Sub", "with": false},
+        {"call": "Object.SetActive", "target": "#Main", "with": true}]}}}]}]})");
+  Step();
+  Hit(Key::DownArrow);
+  Hit(Key::Return);
+  EXPECT_EQ(Selected(), "Back");
+  Hit(Key::Return);
+  EXPECT_EQ(Selected(), "B");
+
+  // Closed along with its opener, the page leaves no way back behind.
+  Hit(Key::Return);
+  pages->Find("#Sub")->SetActive(false);
+  pages->Find("#Main")->SetActive(false);
+  Step();
+  pages->Find("#Main")->SetActive(true);
+  Step();
+  EXPECT_EQ(Selected(), "A");
 }
 
 TEST_F(ControlsTest, AHiddenCanvasTakesNoInput) {

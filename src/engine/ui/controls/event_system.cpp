@@ -1,5 +1,6 @@
 #include "engine/ui/controls/event_system.h"
 
+#include "engine/time/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/hit_map.h"
 #include "engine/ui/controls/input_module.h"
@@ -18,8 +19,19 @@ struct Press {
   Handle<WorldButton> worldButton;
 };
 
+/// A page's first control that took the selection, and the control that had it just before.
+struct WayBack {
+  Handle<Object> opener;
+  Handle<Selectable> first;
+};
+
 struct State {
   Handle<Object> selected;
+  /// The last control that had the selection, and the frame in which it lost it.
+  Handle<Object> lost;
+  int lostInFrame = -1;
+  /// One for each page that is open over the page it was opened from, the newest last.
+  std::vector<WayBack> waysBack;
   std::optional<Handle<Object>> nextSelection;
   bool selecting = false;
   Handle<Selectable> hovered;
@@ -122,6 +134,24 @@ bool RecoverSelection() {
   return first != controls.rend();
 }
 
+/// Forgets the ways back from pages that have closed, and gives the selection back to the control
+/// that opened the newest of them, if nothing usable has it (or `always`) and it can take it.
+bool ReturnFromClosedPages(bool always) {
+  bool returned = false;
+  while (!state.waysBack.empty()) {
+    const WayBack way = state.waysBack.back();
+    if (way.first && way.first->IsActiveAndEnabled()) break;
+    state.waysBack.pop_back();
+    Selectable* opener = way.opener ? way.opener->Get<Selectable>() : nullptr;
+    if (returned || !opener || !opener->IsNavigable() || !IsPressable(opener)) continue;
+    if (always || !IsPressable(SelectedControl())) {
+      opener->Select();
+      returned = true;
+    }
+  }
+  return returned;
+}
+
 void Move(Vec2 direction) {
   if (RecoverSelection()) return;
   const Object* selected = state.selected;
@@ -153,8 +183,12 @@ void SetSelected(Object* object) {
   constexpr int kMostChanges = 8;
   for (int i = 0; state.nextSelection && i < kMostChanges; ++i) {
     Object* next = *std::exchange(state.nextSelection, std::nullopt);
-    const Object* previous = std::exchange(state.selected, next);
+    Object* previous = std::exchange(state.selected, next);
     if (previous == next) continue;
+    if (previous) {
+      state.lost = previous;
+      state.lostInFrame = Time::Frame();
+    }
     NotifySelection(previous, false);
     NotifySelection(next, true);
   }
@@ -162,6 +196,14 @@ void SetSelected(Object* object) {
 }
 
 bool AlreadySelecting() { return state.selecting; }
+
+void SelectFirst(Selectable& first) {
+  if (ReturnFromClosedPages(true)) return;
+  Object* opener = state.selected;
+  if (!opener && state.lostInFrame == Time::Frame()) opener = state.lost;
+  if (opener && opener != first.Self()) state.waysBack.push_back({opener, &first});
+  first.Select();
+}
 
 bool TookSubmit() { return state.tookSubmit; }
 
@@ -173,6 +215,7 @@ Rect ScreenBounds(const Object& object) {
 
 void Update() {
   state.tookSubmit = false;
+  ReturnFromClosedPages(false);
   UpdatePointers();
   if (InputModule* module = InputModule::Current()) UpdateNavigation(*module);
 }

@@ -14,6 +14,9 @@ Object* Selected();
 /// Tells the old and the new object inside the call; null selects nothing. A call made by one of
 /// those notices is carried out after them.
 void SetSelected(Object* object);
+/// For a page's first control as the page opens. When the page closes, the selection goes back to
+/// the control that had it as the page opened, if that can take it again.
+void SelectFirst(Selectable& first);
 /// The notices of a change of selection are being sent.
 bool AlreadySelecting();
 

@@ -12,7 +12,10 @@
 namespace Engine {
 namespace {
 
-/// How far a step from one rectangle to another feels; none when it does not go that way.
+/// How far a step from one rectangle to another feels; none when it does not go that way. It is the
+/// gap between them, a sideways gap counting double, so that a step goes to the nearest control on
+/// that side rather than across a hole to one straight ahead; of two equally near, the one more in
+/// line wins.
 std::optional<float> StepCost(const Rect& from, const Rect& to, Vec2 direction) {
   const Vec2 side{direction.y, direction.x};
   const auto length = [](Vec2 v, Vec2 axis) { return std::abs(Dot(v, axis)); };
@@ -21,8 +24,9 @@ std::optional<float> StepCost(const Rect& from, const Rect& to, Vec2 direction) 
   const float ahead = Dot(offset, direction);
   // Controls that lie mostly abreast are not ahead, however their middles are staggered.
   if (ahead <= 0.75f * length(reach, direction)) return std::nullopt;
+  const float gapAhead = std::max(0.0f, ahead - length(reach, direction));
   const float gapAside = std::max(0.0f, length(offset, side) - length(reach, side));
-  return ahead + 4 * gapAside + 0.1f * length(offset, side);
+  return gapAhead + 2 * gapAside + 0.01f * length(offset, side);
 }
 
 }  // namespace

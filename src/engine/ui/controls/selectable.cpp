@@ -77,7 +77,7 @@ void Selectable::OnEnable() {
 void Selectable::Present() {
   if ((wantsSelection_ || (first_ && !EventSystem::Selected())) && IsUsable()) {
     wantsSelection_ = false;
-    Select();
+    EventSystem::SelectFirst(*this);
   }
   const ControlLook& look = Look();
   ShowLook(look.sprite, IsSelected());
