@@ -53,6 +53,7 @@ void RegisterEngineComponents() {
   ComponentTable::Add<RectTransform>("RectTransform");
   ComponentTable::Add<Row>("Row");
   ComponentTable::Add<Column>("Column");
+  ComponentTable::Add<GridLayout>("GridLayout");
   ComponentTable::Add<SafeArea>("SafeArea");
   ComponentTable::Add<Image>("Image");
   ComponentTable::Add<Text>("Text");

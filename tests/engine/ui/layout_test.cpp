@@ -69,6 +69,22 @@ TEST_F(LayoutTest, LinesFitTheirActiveChildren) {
   EXPECT_EQ(Edges("#List"), (std::array{0, 0, 44, 40}));
 }
 
+TEST_F(LayoutTest, AGridFillsItsRowsInOrderAndWidensItsFirstCellOverAHole) {
+  Show(R"({"name": "Grid", "components": {"RectTransform": {"size": [210, 300]},
+            "GridLayout": {"cell": [100, 20], "spacing": [10, 5], "widenFirst": true}},
+           "children": [{"name": "A", "components": {"RectTransform": {}}},
+                        {"name": "B", "components": {"RectTransform": {}}},
+                        {"name": "C", "components": {"RectTransform": {}}}]})");
+  EXPECT_EQ(Edges("#A"), (std::array{535, 362, 745, 382}));
+  EXPECT_EQ(Edges("#B"), (std::array{535, 338, 635, 358}));
+  EXPECT_EQ(Edges("#C"), (std::array{645, 338, 745, 358}));
+
+  canvas->Find("#B")->SetActive(false);
+  Step();
+  EXPECT_EQ(Edges("#A"), (std::array{535, 350, 635, 370}));
+  EXPECT_EQ(Edges("#C"), (std::array{645, 350, 745, 370}));
+}
+
 TEST_F(LayoutTest, AFittedTextGrowsWithWhatItSays) {
   Show(R"({"name": "Tip", "components": {"RectTransform": {}, "Text": {"fit": "Size"}}})");
   auto* text = canvas->GetInChildren<Text>();

@@ -297,8 +297,8 @@ TEST_F(WorldMapTest, ThePauseMenuCountsTheMovesOfALevelButHasNoMissionsInAShrine
   Do("level 101");
   At("#Pause").SetActive(true);
   At("#MainPage").SetActive(true);
-  EXPECT_FALSE(Shows("#Exits/Stage"));
-  EXPECT_TRUE(Shows("#Pages/Player"));
+  EXPECT_FALSE(Shows("#Buttons/Stage"));
+  EXPECT_TRUE(Shows("#Buttons/Player"));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "engine/ui/controls/event_system.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "map/level/map_controller.h"
@@ -90,6 +91,8 @@ Json DisplayState() {
   display["speed"] = GameTime::GetTimeScale();
   const Engine::Object* overlay = Director::Overlay() ? Director::Overlay()->Self() : nullptr;
   display["page"] = overlay ? ShownPage(*overlay) : Json();
+  const Engine::Object* selected = Engine::EventSystem::Selected();
+  display["selected"] = selected ? Json(selected->Name()) : Json();
   display["texts"] = overlay ? ShownTexts(*overlay) : Json(Json::Members{});
   return display;
 }

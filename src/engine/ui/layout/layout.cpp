@@ -1,6 +1,7 @@
 #include "engine/ui/layout/layout.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/platform/screen.h"
 #include "engine/ui/graphics/text.h"
@@ -25,12 +26,12 @@ void FitSizes(Object& object) {
     if (IsLaidOut(*child)) FitSizes(*child);
   }
   if (auto* text = object.Get<Text>()) text->Fit();
-  if (auto* layout = object.Get<LinearLayout>()) layout->Fit();
+  if (auto* layout = object.Get<ChildLayout>()) layout->Fit();
 }
 
 void Place(Object& object) {
   if (auto* rect = object.Get<RectTransform>()) rect->Anchor();
-  if (auto* layout = object.Get<LinearLayout>()) layout->PlaceChildren();
+  if (auto* layout = object.Get<ChildLayout>()) layout->PlaceChildren();
   for (Object* child : object.Children()) {
     if (IsLaidOut(*child)) Place(*child);
   }
@@ -87,6 +88,39 @@ Vec2 LinearLayout::ContentSize() const {
     gap = spacing_;
   }
   return Along(total) + largest - Along(largest);
+}
+
+void GridLayout::Describe(Fields<GridLayout>& fields) {
+  fields.Add("columns", &GridLayout::columns_)
+      .Add("cell", &GridLayout::cell_)
+      .Add("spacing", &GridLayout::spacing_)
+      .Add("alignment", &GridLayout::alignment_)
+      .Add("widenFirst", &GridLayout::widenFirst_);
+}
+
+void GridLayout::PlaceChildren() {
+  std::vector<RectTransform*> cells;
+  for (Object* child : Self()->Children()) {
+    if (RectTransform* rect = ActiveRect(*child)) cells.push_back(rect);
+  }
+  const int columns = std::max(columns_, 1);
+  const int count = static_cast<int>(cells.size());
+  const int spare = widenFirst_ ? (columns - count % columns) % columns : 0;
+  const int rows = (count + spare + columns - 1) / columns;
+  const Vec2 pitch = cell_ + spacing_;
+  const Vec2 block = Vec2{static_cast<float>(columns), static_cast<float>(rows)} * pitch - spacing_;
+  const Rect area = RectOf(*Self());
+  const Vec2 topLeft =
+      area.min + (area.Size() - block) * AlignmentPoint(alignment_) + Vec2{0, block.y};
+  for (int i = 0, place = 0; i < count; ++i) {
+    const int span = i == 0 ? 1 + spare : 1;
+    const Vec2 size{span * pitch.x - spacing_.x, cell_.y};
+    const Vec2 corner = topLeft + Vec2{static_cast<float>(place % columns) * pitch.x,
+                                       -static_cast<float>(place / columns) * pitch.y - size.y};
+    cells[i]->SetSize(size);
+    cells[i]->Self()->SetLayoutOrigin(corner + size * cells[i]->Pivot());
+    place += span;
+  }
 }
 
 void SafeArea::Present() {

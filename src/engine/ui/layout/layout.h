@@ -11,15 +11,21 @@ namespace Engine {
 /// `skipped`. Canvases do it at the end of every step.
 void LayOut(Object& root, std::span<const Object* const> skipped = {});
 
-/// Lines up its active children that have a `RectTransform`. Their local positions become offsets
-/// from their places in the line.
-class LinearLayout : public Component {
+/// Places its active children that have a `RectTransform`, whose own anchors then do not count.
+class ChildLayout : public Component {
+ public:
+  /// Takes the size of its content, if it is set to.
+  virtual void Fit() {}
+  virtual void PlaceChildren() = 0;
+};
+
+/// Lines up its children. Their local positions become offsets from their places in the line.
+class LinearLayout : public ChildLayout {
  public:
   static void Describe(Fields<LinearLayout>& fields);
 
-  /// Takes the size of its content, if it is set to.
-  void Fit();
-  void PlaceChildren();
+  void Fit() override;
+  void PlaceChildren() override;
 
  protected:
   explicit LinearLayout(Vec2 direction) : direction_(direction) {}
@@ -46,6 +52,24 @@ class Row : public LinearLayout {
 class Column : public LinearLayout {
  public:
   Column() : LinearLayout({0, -1}) {}
+};
+
+/// Fills rows of equal cells from the top left, with its children in their order. Each child takes
+/// the size of its cell; with `widenFirst`, the first one also takes the cells that the last row
+/// would leave empty, so that no row has a hole.
+class GridLayout : public ChildLayout {
+ public:
+  static void Describe(Fields<GridLayout>& fields);
+
+  void PlaceChildren() override;
+
+ private:
+  int columns_ = 2;
+  Vec2 cell_{100, 100};
+  Vec2 spacing_;
+  /// Where the rows stand in the object's rectangle.
+  Alignment alignment_ = Alignment::Center;
+  bool widenFirst_ = false;
 };
 
 /// Keeps its object's anchors on the part of the screen that no notch hides. Its parent must

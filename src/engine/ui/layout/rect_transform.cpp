@@ -47,7 +47,7 @@ Rect RectTransform::LocalRect() const {
 
 void RectTransform::Anchor() {
   const Object* parent = Self()->Parent();
-  if (parent && parent->Get<LinearLayout>()) return;
+  if (parent && parent->Get<ChildLayout>()) return;
   const Rect area = ParentRect();
   Self()->SetLayoutOrigin(area.min +
                           area.Size() * (anchorMin_ + (anchorMax_ - anchorMin_) * pivot_));
