@@ -4,6 +4,7 @@
 
 #include "app/components/component_table.h"
 #include "core/scenes/scene_field.h"
+#include "core/settings/game_prefs.h"
 #include "engine/platform/application.h"
 #include "engine/platform/main_loop.h"
 #include "engine/runtime.h"
@@ -18,6 +19,7 @@ int main() {
                              .sound = true});
     Drov::RegisterGameComponents();
     Engine::Scenes::Load(Drov::SceneMap::SPLASH);
+    Drov::GamePrefs::LoadScreenMode();
     Engine::RunInWindow(runtime, kTitle);
   } catch (const std::exception& error) {
     Engine::ReportFatalError(kTitle, error.what());
