@@ -5,6 +5,7 @@
 #include "app/components/component_table.h"
 #include "core/scenes/scene_field.h"
 #include "core/settings/game_prefs.h"
+#include "engine/base/log_file.h"
 #include "engine/platform/application.h"
 #include "engine/platform/main_loop.h"
 #include "engine/runtime.h"
@@ -13,8 +14,11 @@
 int main() {
   constexpr const char* kTitle = "Drov";
   try {
+    const std::filesystem::path dataFolder = Engine::Application::DataFolder(kTitle);
+    // The terminal shows what needs attention; the file beside the settings keeps the rest.
+    Engine::Log::KeepInFile(dataFolder / "log.txt");
     Engine::Runtime runtime({.packFolder = Engine::Application::PackFolder(),
-                             .dataFolder = Engine::Application::DataFolder(kTitle),
+                             .dataFolder = dataFolder,
                              .seed = std::random_device()(),
                              .sound = true});
     Drov::RegisterGameComponents();
