@@ -104,14 +104,13 @@ void SetInterfacePainter(void (*paint)(Graphics&)) { paintInterface = paint; }
 void Show() {
   SDL_Renderer* device = Display::Device();
   const SDL_Point window = Display::WindowSize();
-  const SDL_Rect area = Display::PictureArea();
-  if (area.x == 0 && area.y == 0 && area.w == window.x && area.h == window.y &&
-      Screen::Width() == window.x && Screen::Height() == window.y) {
+  if (Screen::Width() == window.x && Screen::Height() == window.y) {
     Draw();
     SDL_RenderPresent(device);
     return;
   }
-  // A size chosen below the monitor's is drawn as it is and then scaled up.
+  // A size chosen for full screen is drawn as it is and then scaled to the monitor.
+  const SDL_Rect area = Display::PictureArea();
   static DeviceTexture picture;
   SDL_Texture* target = picture.Ensure(SDL_TEXTUREACCESS_TARGET, Screen::Width(), Screen::Height());
   SDL_SetRenderTarget(device, target);
