@@ -82,6 +82,10 @@ void GamePrefs::Load() {
     sound->SetSFXVolume(SFXVolume());
   }
   Engine::Screen::SetQualityLevel(Quality());
+  LoadScreenMode();
+}
+
+void GamePrefs::LoadScreenMode() {
   Engine::Screen::SetVSyncCount(1);
   Engine::Screen::SetFullScreen(true);
 }

@@ -37,6 +37,9 @@ class GamePrefs {
 
   static void SetDefaults();
   static void Load();
+  /// The screen part of `Load`: vertical sync and full screen on, whatever is stored. Also run
+  /// before the window opens, so that it opens as the game will keep it.
+  static void LoadScreenMode();
 
   /// Locks input and pauses the effects at once; time stops one frame later.
   static void Pause();

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include "engine/input/input.h"
+#include "engine/platform/display.h"
 
 namespace Engine {
 namespace {
@@ -81,26 +82,26 @@ void TranslateKey(const SDL_KeyboardEvent& event) {
   if (const auto key = KeyAt(event.keysym.scancode)) Input::Inject(KeyEvent{*key, down});
 }
 
-Vec2 InWindow(Uint32 windowId, int x, int y) {
-  int width = 1;
-  int height = 1;
-  if (SDL_Window* window = SDL_GetWindowFromID(windowId))
-    SDL_GetWindowSize(window, &width, &height);
-  return {static_cast<float>(x) / static_cast<float>(width),
-          static_cast<float>(y) / static_cast<float>(height)};
+/// From window pixels to fractions of the picture, which may be smaller than the window.
+Vec2 InPicture(float x, float y) {
+  const SDL_Rect area = Display::PictureArea();
+  return {(x - static_cast<float>(area.x)) / static_cast<float>(std::max(area.w, 1)),
+          (y - static_cast<float>(area.y)) / static_cast<float>(std::max(area.h, 1))};
 }
+
+Vec2 InWindow(int x, int y) { return InPicture(static_cast<float>(x), static_cast<float>(y)); }
 
 // The system echoes fingers as mouse events and the mouse as fingers; the echoes are dropped.
 
 void TranslateMouseButton(const SDL_MouseButtonEvent& event) {
   if (event.which == SDL_TOUCH_MOUSEID || event.button != SDL_BUTTON_LEFT) return;
   Input::Inject(FingerEvent{event.state == SDL_PRESSED ? FingerKind::Down : FingerKind::Up,
-                            InWindow(event.windowID, event.x, event.y), kMouseFinger});
+                            InWindow(event.x, event.y), kMouseFinger});
 }
 
 void TranslateMouseMotion(const SDL_MouseMotionEvent& event) {
   if (event.which == SDL_TOUCH_MOUSEID) return;
-  const Vec2 position = InWindow(event.windowID, event.x, event.y);
+  const Vec2 position = InWindow(event.x, event.y);
   if ((event.state & SDL_BUTTON_LMASK) != 0) {
     Input::Inject(FingerEvent{FingerKind::Move, position, kMouseFinger});
   } else {
@@ -113,7 +114,11 @@ void TranslateFinger(const SDL_TouchFingerEvent& event, FingerKind kind) {
       event.touchId == SDL_MOUSE_TOUCHID) {
     return;
   }
-  Input::Inject(FingerEvent{kind, {event.x, event.y}, event.fingerId});
+  const SDL_Point window = Display::WindowSize();
+  Input::Inject(FingerEvent{
+      kind,
+      InPicture(event.x * static_cast<float>(window.x), event.y * static_cast<float>(window.y)),
+      event.fingerId});
 }
 
 /// Tilt sensors and pedals are listed as joysticks too, and would hold a direction for ever.

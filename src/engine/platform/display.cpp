@@ -1,10 +1,13 @@
 #include "engine/platform/display.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <stdexcept>
 #include <string_view>
 
 #include <fmt/format.h>
+
+#include "engine/platform/screen.h"
 
 namespace Engine::Display {
 namespace {
@@ -40,19 +43,6 @@ void Open(const char* title, SDL_Point size, Uint32 windowFlags, Uint32 deviceFl
   ++generation;
 }
 
-/// The kind of full screen that gives the mode's size, made ready.
-Uint32 PrepareFullScreen(const Mode& mode) {
-  SDL_DisplayMode desktop{};
-  SDL_GetDesktopDisplayMode(Monitor(), &desktop);
-  const SDL_DisplayMode wanted{0, mode.size.x, mode.size.y, desktop.refresh_rate, nullptr};
-  SDL_DisplayMode closest{};
-  const bool switches = mode.sizeChosen &&
-                        SDL_GetClosestDisplayMode(Monitor(), &wanted, &closest) &&
-                        (closest.w != desktop.w || closest.h != desktop.h) &&
-                        SDL_SetWindowDisplayMode(window, &closest) == 0;
-  return switches ? SDL_WINDOW_FULLSCREEN : SDL_WINDOW_FULLSCREEN_DESKTOP;
-}
-
 }  // namespace
 
 void OpenWindow(const std::string& title) {
@@ -63,14 +53,18 @@ void OpenWindow(const std::string& title) {
     SDL_SetError("neither an X11 nor a Wayland desktop is running");
     Fail("Cannot reach a display");
   }
+  // Full screen from the first frame, and as large as the desktop even before the window manager
+  // has made it so, or the window would be seen changing under the splash.
   const Mode& mode = Screen::WantedMode();
-  Open(title.c_str(), mode.size, SDL_WINDOW_RESIZABLE,
+  SDL_DisplayMode desktop{};
+  const bool desktopKnown = SDL_GetDesktopDisplayMode(0, &desktop) == 0;
+  Open(title.c_str(), mode.fullScreen && desktopKnown ? SDL_Point{desktop.w, desktop.h} : mode.size,
+       SDL_WINDOW_RESIZABLE | (mode.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0),
        mode.vSyncCount != 0 ? SDL_RENDERER_PRESENTVSYNC : 0);
   SDL_SetWindowMinimumSize(window, kSmallestWindow.x, kSmallestWindow.y);
   // Keys are buttons here; an input method must not swallow them.
   SDL_StopTextInput();
   shown = true;
-  if (mode.fullScreen) Apply(mode);
 }
 
 void OpenOffscreen() {
@@ -98,7 +92,8 @@ SDL_Renderer* Device() { return device; }
 int Generation() { return generation; }
 
 void Apply(const Mode& mode) {
-  SDL_SetWindowFullscreen(window, mode.fullScreen ? PrepareFullScreen(mode) : 0);
+  // The monitor keeps its own mode; a smaller size is drawn at that size and scaled up.
+  SDL_SetWindowFullscreen(window, mode.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   if (mode.fullScreen) return;
   const int centered = SDL_WINDOWPOS_CENTERED_DISPLAY(Monitor());
   SDL_RestoreWindow(window);
@@ -110,6 +105,21 @@ SDL_Point WindowSize() {
   SDL_Point size{};
   SDL_GetWindowSize(window, &size.x, &size.y);
   return size;
+}
+
+SDL_Point PictureSize() {
+  const Mode& mode = Screen::WantedMode();
+  return mode.fullScreen && mode.sizeChosen ? mode.size : WindowSize();
+}
+
+SDL_Rect PictureArea() {
+  const SDL_Point picture = PictureSize();
+  const SDL_Point window = WindowSize();
+  const Rect area =
+      Screen::FitPicture({static_cast<float>(picture.x), static_cast<float>(picture.y)},
+                         {static_cast<float>(window.x), static_cast<float>(window.y)});
+  const auto pixel = [](float length) { return static_cast<int>(std::lround(length)); };
+  return {pixel(area.min.x), pixel(area.min.y), pixel(area.Size().x), pixel(area.Size().y)};
 }
 
 int Monitor() { return std::max(SDL_GetWindowDisplayIndex(window), 0); }

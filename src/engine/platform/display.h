@@ -31,6 +31,10 @@ int Generation();
 // For a shown window.
 void Apply(const Mode& mode);
 SDL_Point WindowSize();
+/// What the game draws at: a size chosen for full screen, else the window's.
+SDL_Point PictureSize();
+/// Where the window shows that picture, from its top left.
+SDL_Rect PictureArea();
 int Monitor();
 bool IsMinimized();
 

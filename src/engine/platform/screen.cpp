@@ -32,12 +32,18 @@ void Apply() {
 
 const Display::Mode& WantedMode() { return mode; }
 
-int Width() { return Display::IsShown() ? Display::WindowSize().x : mode.size.x; }
-int Height() { return Display::IsShown() ? Display::WindowSize().y : mode.size.y; }
+int Width() { return Display::IsShown() ? Display::PictureSize().x : mode.size.x; }
+int Height() { return Display::IsShown() ? Display::PictureSize().y : mode.size.y; }
 Vec2 Size() { return {static_cast<float>(Width()), static_cast<float>(Height())}; }
 
 Rect SafeArea() { return {safeInsets.min, Size() - safeInsets.max}; }
 void SetSafeInsets(Vec2 bottomLeft, Vec2 topRight) { safeInsets = {bottomLeft, topRight}; }
+
+Rect FitPicture(Vec2 picture, Vec2 window) {
+  if (picture.x <= 0 || picture.y <= 0) return {{}, window};
+  const float scale = std::min(window.x / picture.x, window.y / picture.y);
+  return Rect::Around(window / 2, picture * scale);
+}
 
 std::vector<Resolution> Resolutions() {
   const Resolution desktop = Desktop();

@@ -33,10 +33,16 @@ Rect SafeArea();
 /// Hides that many pixels at the bottom left and at the top right.
 void SetSafeInsets(Vec2 bottomLeft, Vec2 topRight);
 
+/// Where a picture of one size shows in a window of another, in window pixels from the top left:
+/// as large as fits, centred, with its shape kept.
+Rect FitPicture(Vec2 picture, Vec2 window);
+
 /// What the monitor supports, smallest first.
 std::vector<Resolution> Resolutions();
 /// The size drawn now, with the monitor's refresh rate.
 Resolution CurrentResolution();
+/// In full screen the game is drawn at that size and scaled to fill the monitor, whose own mode
+/// stays; in a window it sizes the window. `Width`, `Height` and `Size` give the size drawn.
 void SetResolution(int width, int height, bool fullScreen);
 
 bool FullScreen();

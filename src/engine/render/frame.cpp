@@ -102,8 +102,25 @@ void Draw() {
 void SetInterfacePainter(void (*paint)(Graphics&)) { paintInterface = paint; }
 
 void Show() {
+  SDL_Renderer* device = Display::Device();
+  const SDL_Point window = Display::WindowSize();
+  if (Screen::Width() == window.x && Screen::Height() == window.y) {
+    Draw();
+    SDL_RenderPresent(device);
+    return;
+  }
+  // A size chosen for full screen is drawn as it is and then scaled to the monitor.
+  const SDL_Rect area = Display::PictureArea();
+  static DeviceTexture picture;
+  SDL_Texture* target = picture.Ensure(SDL_TEXTUREACCESS_TARGET, Screen::Width(), Screen::Height());
+  SDL_SetRenderTarget(device, target);
   Draw();
-  SDL_RenderPresent(Display::Device());
+  SDL_SetRenderTarget(device, nullptr);
+  SDL_SetRenderDrawColor(device, 0, 0, 0, 255);
+  SDL_RenderClear(device);
+  SDL_SetTextureBlendMode(target, SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(device, target, nullptr, &area);
+  SDL_RenderPresent(device);
 }
 
 Picture Capture() {

@@ -167,6 +167,19 @@ TEST_F(FrameTest, CamerasDrawTheirOwnLayersAndTheInterfaceComesUntreatedAfterThe
   EXPECT_THAT(At(6), Shows(0x202020));
 }
 
+TEST_F(FrameTest, BloomLightsUpAroundASmallLightAndNotAroundWhatIsBelowItsThreshold) {
+  Spawn(R"({"scale": 0.5, "components": {"SpriteRenderer": {"sprite": "white"}}})");
+  Spawn(R"({"position": [-6, 0], "scale": 0.5,
+      "components": {"SpriteRenderer": {"sprite": "white", "color": "#b0b0b0"}}})");
+  Spawn(R"({"components": {"Camera": {"depth": 2, "cullingMask": ["None"]}, "PostProcessing":
+      {"profiles": [{}, {}, {"bloom": 0.6, "bloomThreshold": 0.8}]}}})");
+
+  Screen::SetQualityLevel(2);
+  Draw();
+  EXPECT_GT(At(0.4f) & 255, 0x30) << fmt::format("#{:06x} beside the light", At(0.4f));
+  EXPECT_THAT(At(-5.4f), Shows(0x202020)) << "beside the grey square";
+}
+
 TEST_F(FrameTest, ASceneChangeLetsGoOfThePagesThatOnlyTheSceneDrew) {
   Place(0, R"("sprite": "red")");
   Frame::SetInterfacePainter([](Graphics& graphics) {

@@ -57,13 +57,19 @@ void PostEffects::AddBloom(const PostProcessingProfile& profile) {
   const SDL_BlendMode subtract =
       BlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_REV_SUBTRACT);
 
+  // What lies above the threshold is taken at half the screen, where small lights keep their
+  // brightness, and stretched back to the full range on the next level.
+  const float gain = 1 / std::max(1 - profile.bloomThreshold, 0.05f);
   SDL_Texture* larger = scene_.Get();
   for (int level = 0; level < kBloomLevels; ++level) {
     SDL_Texture* smaller =
         bloom_[level].Ensure(SDL_TEXTUREACCESS_TARGET, std::max(Screen::Width() >> (level + 1), 1),
                              std::max(Screen::Height() >> (level + 1), 1));
-    Copy(larger, smaller, SDL_BLENDMODE_NONE);
-    if (level == 1) Fill(kWhite * profile.bloomThreshold, subtract);
+    Copy(larger, smaller, SDL_BLENDMODE_NONE, level == 1 ? std::min(gain, 1.0f) : 1);
+    for (float added = 1; level == 1 && added < gain; added += 1) {
+      Copy(larger, smaller, add, std::min(gain - added, 1.0f));
+    }
+    if (level == 0) Fill(kWhite * profile.bloomThreshold, subtract);
     larger = smaller;
   }
   for (int level = kBloomLevels - 1; level > kShownBloomLevel; --level) {
