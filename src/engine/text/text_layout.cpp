@@ -5,7 +5,6 @@
 #include "engine/render/graphics.h"
 #include "engine/text/fonts.h"
 #include "engine/text/glyph_cache.h"
-#include "engine/text/line_breaking.h"
 #include "engine/text/utf8.h"
 
 namespace Engine {
@@ -75,7 +74,6 @@ TextLayout::TextLayout(std::string_view text, const TextFormat& format, const Re
     block = SetBlock(codes, advances, format, box.Size() / fontSize_);
   }
   size_ = block.size * fontSize_;
-  lineCount_ = static_cast<int>(block.lines.size());
   overflows_ = !block.fits;
 
   const Vec2 align = AlignmentPoint(format.alignment);
@@ -89,6 +87,7 @@ TextLayout::TextLayout(std::string_view text, const TextFormat& format, const Re
     }
     pen.y -= Pitch(format) * fontSize_;
   }
+  lines_ = std::move(block.lines);
 }
 
 void TextLayout::Draw(Graphics& graphics, const Affine& toScreen, float pixelsPerUnit,

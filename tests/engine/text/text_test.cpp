@@ -25,6 +25,14 @@ TEST(LineBreaking, FollowsTheRulesOfEachScript) {
       {"あのショップ", 3, "あの|ショッ|プ|"},
       {"获得Zevezi了！", 7, "获得|Zevezi|了！|"},
       {"", 5, ""},
+      // Lines as even as filling allows, with no word left alone at the end.
+      {"Today's lesson: how to stop", 22, "Today's lesson:|how to stop|"},
+      {"one two three four\nfive six seven eight", 14, "one two|three four|five six|seven eight|"},
+      // Japanese and Chinese break after punctuation or at a space where one is near.
+      {"本日の稽古：止まりかた", 9, "本日の稽古：|止まりかた|"},
+      {"ちょうちん道場　床みがき毎日", 9, "ちょうちん道場|床みがき毎日|"},
+      {"谷の明かりがどんどん消えてるよ", 12, "谷の明かりが|どんどん消えてるよ|"},
+      {"今日功课：如何停下", 6, "今日功课：|如何停下|"},
   };
   for (const auto& test : cases) {
     const std::u32string text = DecodeUtf8(test.text);
