@@ -12,8 +12,6 @@ constexpr std::u32string_view kNeverStarts =
 constexpr std::u32string_view kNeverEnds = U"([{‘“〈《「『【〔〖（［｛";
 /// Marks after which a clause ends, so that a line may end there at no cost.
 constexpr std::u32string_view kClauseEnds = U",.:;!?…、。，．：；！？」』）】〕〉》”’";
-/// Japanese particles: a line may start after one, as the next phrase begins there.
-constexpr std::u32string_view kParticles = U"がをはにでとものへや";
 
 bool IsSpace(char32_t code) { return code == U' ' || code == U'\u3000'; }
 
@@ -76,10 +74,10 @@ std::vector<TextLine> FillLines(std::u32string_view text, std::span<const float>
 
 // What a break costs, in the unit of the squared room left on a line: a line one font size shorter
 // than the others costs about as much as a break of 1.
-constexpr float kInsideIdeographs = 10;
-constexpr float kInsideKana = 16;
-constexpr float kInsideName = 40;
-constexpr float kLoneIdeograph = 40;
+constexpr float kInsideIdeographs = 20;
+constexpr float kInsideKana = 40;
+constexpr float kInsideName = 80;
+constexpr float kLoneIdeograph = 80;
 
 /// How much a break before `at` hurts reading. Breaks after spaces and punctuation cost nothing; in
 /// Japanese and Chinese, where words are not spaced, the kinds of the two characters tell how
@@ -97,9 +95,8 @@ float BreakCost(std::u32string_view text, size_t at) {
   }
   if (!IsWide(before) || !IsWide(after)) return 2;
   if (IsKatakana(before) && IsKatakana(after)) return kInsideName;
-  if (IsHiragana(after)) {
-    return IsHiragana(before) && kParticles.find(before) != kParticles.npos ? 4 : kInsideKana;
-  }
+  // Kana after kana or after an ideograph most often go on with the same word.
+  if (IsHiragana(after)) return kInsideKana;
   if (IsIdeograph(before) && IsIdeograph(after)) return kInsideIdeographs;
   return 2;
 }

@@ -31,7 +31,7 @@ TEST(LineBreaking, FollowsTheRulesOfEachScript) {
       // Japanese and Chinese break after punctuation or at a space where one is near.
       {"本日の稽古：止まりかた", 9, "本日の稽古：|止まりかた|"},
       {"ちょうちん道場　床みがき毎日", 9, "ちょうちん道場|床みがき毎日|"},
-      {"谷の明かりがどんどん消えてるよ", 12, "谷の明かりが|どんどん消えてるよ|"},
+      {"谷の明かりがどんどん消えてるよ", 12, "谷の明かりがどんどん|消えてるよ|"},
       {"今日功课：如何停下", 6, "今日功课：|如何停下|"},
   };
   for (const auto& test : cases) {
