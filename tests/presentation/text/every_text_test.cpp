@@ -34,7 +34,7 @@ using Engine::Object;
 
 /// Texts that read the same in English and in some other language. Speakers' names and numbers
 /// are allowed besides these.
-const std::set<std::string, std::less<>> kSameInEnglish = {"V-Sync"};
+const std::set<std::string, std::less<>> kSameInEnglish = {"Menu", "Zoom", "V-Sync", "Shuriken"};
 
 /// All the game's texts: each table of the localization file with its records.
 std::vector<std::pair<std::string, std::vector<const Translations*>>> Tables() {
