@@ -72,8 +72,10 @@ std::vector<TextLine> FillLines(std::u32string_view text, std::span<const float>
   return lines;
 }
 
-// What a break costs, in the unit of the squared room left on a line: a line one font size shorter
-// than the others costs about as much as a break of 1.
+// What a break costs, weighed against the room left at the ends of the lines, of which each line
+// pays the square, in font sizes. A break x font sizes off the even split of two lines costs 2x²,
+// so punctuation some four characters away still wins over a break inside kana, and some three
+// away over one between ideographs.
 constexpr float kInsideIdeographs = 20;
 constexpr float kInsideKana = 40;
 constexpr float kInsideName = 80;
@@ -139,10 +141,10 @@ std::vector<TextLine> BalanceLines(std::u32string_view text, std::span<const flo
         const size_t last = lineEnd(starts[i], starts[j]);
         const float used = width(starts[i], last);
         if (used > maxWidth) break;
-        const bool final = j + 1 == places;
-        if (final != (k == count)) continue;
+        const bool closing = j + 1 == places;
+        if (closing != (k == count)) continue;
         float total = cost[k - 1][i] + (maxWidth - used) * (maxWidth - used);
-        if (final) {
+        if (closing) {
           total += IsLoneIdeograph(text, starts[i], last) ? kLoneIdeograph : 0;
         } else {
           total += BreakCost(text, starts[j]);
