@@ -109,10 +109,15 @@ bool IsLoneIdeograph(std::u32string_view text, size_t begin, size_t end) {
          text.substr(begin + 1, end - begin - 1).find_first_not_of(kNeverStarts) == text.npos;
 }
 
+struct Balanced {
+  std::vector<TextLine> lines;  ///< Empty when there is no way.
+  float worstBreak = 0;         ///< The cost of the worst break among them.
+};
+
 /// Breaks the paragraph [begin, end) into `count` lines no wider than `maxWidth`, as even as they
-/// can be and at the cheapest breaks. Empty when there is no such way.
-std::vector<TextLine> BalanceLines(std::u32string_view text, std::span<const float> advances,
-                                   size_t begin, size_t end, size_t count, float maxWidth) {
+/// can be and at the cheapest breaks.
+Balanced BalanceLines(std::u32string_view text, std::span<const float> advances, size_t begin,
+                      size_t end, size_t count, float maxWidth) {
   // Where a line may start, with the paragraph's end last.
   std::vector<size_t> starts{begin};
   for (size_t i = begin + 1; i < end; ++i) {
@@ -157,13 +162,14 @@ std::vector<TextLine> BalanceLines(std::u32string_view text, std::span<const flo
     }
   }
   if (cost[count][places - 1] == kNone) return {};
-  std::vector<TextLine> lines(count);
+  Balanced balanced{std::vector<TextLine>(count)};
   for (size_t k = count, j = places - 1; k > 0; j = from[k][j], --k) {
     const size_t first = starts[from[k][j]];
     const size_t last = lineEnd(first, starts[j]);
-    lines[k - 1] = {first, last, width(first, last), false};
+    balanced.lines[k - 1] = {first, last, width(first, last), false};
+    if (k < count) balanced.worstBreak = std::max(balanced.worstBreak, BreakCost(text, starts[j]));
   }
-  return lines;
+  return balanced;
 }
 
 }  // namespace
@@ -177,31 +183,40 @@ bool CanBreakBetween(char32_t before, char32_t after) {
 }
 
 std::vector<TextLine> BreakLines(std::u32string_view text, std::span<const float> advances,
-                                 float maxWidth) {
+                                 float maxWidth, size_t maxLines) {
   const std::vector<TextLine> filled = FillLines(text, advances, maxWidth);
+  size_t spareLines = maxLines > filled.size() ? maxLines - filled.size() : 0;
   std::vector<TextLine> lines;
   lines.reserve(filled.size());
   // Each paragraph keeps as many lines as filling gives it, but they are made even, unless a word
-  // had to be cut or a character is wider than the box.
+  // had to be cut or a character is wider than the box. Where the box has room, a paragraph that
+  // would break inside a word takes one line more, if that keeps every word whole.
   for (size_t first = 0; first < filled.size();) {
     const size_t paragraphEnd = std::min(text.find(U'\n', filled[first].begin), text.size());
     size_t last = first;
     while (last + 1 < filled.size() && filled[last + 1].begin < paragraphEnd) ++last;
     const auto paragraph = std::span(filled).subspan(first, last - first + 1);
+    first = last + 1;
     const bool even =
         paragraph.size() > 1 && std::ranges::none_of(paragraph, [&](const auto& line) {
           return line.splitsWord || line.width > maxWidth;
         });
-    const std::vector<TextLine> balanced =
-        even ? BalanceLines(text, advances, paragraph.front().begin, paragraphEnd, paragraph.size(),
-                            maxWidth)
-             : std::vector<TextLine>{};
-    if (balanced.empty()) {
+    const auto balance = [&](size_t count) {
+      return BalanceLines(text, advances, paragraph.front().begin, paragraphEnd, count, maxWidth);
+    };
+    Balanced balanced = even ? balance(paragraph.size()) : Balanced{};
+    if (spareLines > 0 && !balanced.lines.empty() && balanced.worstBreak >= kInsideIdeographs) {
+      Balanced roomier = balance(paragraph.size() + 1);
+      if (!roomier.lines.empty() && roomier.worstBreak < kInsideIdeographs) {
+        balanced = std::move(roomier);
+        --spareLines;
+      }
+    }
+    if (balanced.lines.empty()) {
       lines.insert(lines.end(), paragraph.begin(), paragraph.end());
     } else {
-      lines.insert(lines.end(), balanced.begin(), balanced.end());
+      lines.insert(lines.end(), balanced.lines.begin(), balanced.lines.end());
     }
-    first = last + 1;
   }
   return lines;
 }

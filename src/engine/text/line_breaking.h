@@ -22,8 +22,9 @@ bool CanBreakBetween(char32_t before, char32_t after);
 /// punctuation starts a line or opening punctuation ends one. A paragraph takes as many lines as
 /// filling them one by one would, but they are made as even as they can be, so that no word is
 /// left alone at the end. In Japanese and Chinese a break goes after punctuation or at a space
-/// where one is near, and inside a word only where nothing else fits.
+/// where one is near, and inside a word only where nothing else fits, not even one more line, if
+/// the box has room for `maxLines` lines.
 std::vector<TextLine> BreakLines(std::u32string_view text, std::span<const float> advances,
-                                 float maxWidth);
+                                 float maxWidth, size_t maxLines = 0);
 
 }  // namespace Engine

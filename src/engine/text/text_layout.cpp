@@ -42,7 +42,13 @@ float Pitch(const TextFormat& format) { return kLinePitch + format.lineSpacing /
 Block SetBlock(std::u32string_view text, std::span<const float> advances, const TextFormat& format,
                Vec2 room) {
   const auto limit = [](float length) { return length > 0 ? length + kSlack : kUnlimited; };
-  Block block{BreakLines(text, advances, format.wrap ? limit(room.x) : kUnlimited)};
+  // How many lines the box has room for.
+  const float height = limit(room.y);
+  const size_t lines =
+      height < kUnlimited && Pitch(format) > 0
+          ? 1 + static_cast<size_t>(std::max(height - kLineHeight, 0.0f) / Pitch(format))
+          : 0;
+  Block block{BreakLines(text, advances, format.wrap ? limit(room.x) : kUnlimited, lines)};
   for (const TextLine& line : block.lines) {
     block.size.x = std::max(block.size.x, line.width);
     block.size.y += block.size.y == 0 ? kLineHeight : Pitch(format);
