@@ -17,11 +17,14 @@ struct TextLine {
 /// Whether a line may end after `before` and the next one start with `after`.
 bool CanBreakBetween(char32_t before, char32_t after);
 
-/// Fills lines of `maxWidth` in turn. `advances` holds each character's width. Lines break at
-/// newlines, after spaces and hyphens, and between ideographs, but never so that closing
-/// punctuation starts a line or opening punctuation ends one. Where it can, it keeps a word in
-/// katakana whole and leaves no ideograph alone on the last line.
+/// Breaks `text` into lines of at most `maxWidth`; `advances` holds each character's width. Lines
+/// break at newlines, after spaces and hyphens, and between ideographs, but never so that closing
+/// punctuation starts a line or opening punctuation ends one. A paragraph takes as many lines as
+/// filling them one by one would, but they are made as even as they can be, so that no word is
+/// left alone at the end. In Japanese and Chinese a break goes after punctuation or at a space
+/// where one is near, and inside a word only where nothing else fits, not even one more line, if
+/// the box has room for `maxLines` lines.
 std::vector<TextLine> BreakLines(std::u32string_view text, std::span<const float> advances,
-                                 float maxWidth);
+                                 float maxWidth, size_t maxLines = 0);
 
 }  // namespace Engine

@@ -5,7 +5,6 @@
 #include "engine/render/graphics.h"
 #include "engine/text/fonts.h"
 #include "engine/text/glyph_cache.h"
-#include "engine/text/line_breaking.h"
 #include "engine/text/utf8.h"
 
 namespace Engine {
@@ -43,7 +42,13 @@ float Pitch(const TextFormat& format) { return kLinePitch + format.lineSpacing /
 Block SetBlock(std::u32string_view text, std::span<const float> advances, const TextFormat& format,
                Vec2 room) {
   const auto limit = [](float length) { return length > 0 ? length + kSlack : kUnlimited; };
-  Block block{BreakLines(text, advances, format.wrap ? limit(room.x) : kUnlimited)};
+  // How many lines the box has room for.
+  const float height = limit(room.y);
+  const size_t lines =
+      height < kUnlimited && Pitch(format) > 0
+          ? 1 + static_cast<size_t>(std::max(height - kLineHeight, 0.0f) / Pitch(format))
+          : 0;
+  Block block{BreakLines(text, advances, format.wrap ? limit(room.x) : kUnlimited, lines)};
   for (const TextLine& line : block.lines) {
     block.size.x = std::max(block.size.x, line.width);
     block.size.y += block.size.y == 0 ? kLineHeight : Pitch(format);
@@ -75,7 +80,6 @@ TextLayout::TextLayout(std::string_view text, const TextFormat& format, const Re
     block = SetBlock(codes, advances, format, box.Size() / fontSize_);
   }
   size_ = block.size * fontSize_;
-  lineCount_ = static_cast<int>(block.lines.size());
   overflows_ = !block.fits;
 
   const Vec2 align = AlignmentPoint(format.alignment);
@@ -89,6 +93,7 @@ TextLayout::TextLayout(std::string_view text, const TextFormat& format, const Re
     }
     pen.y -= Pitch(format) * fontSize_;
   }
+  lines_ = std::move(block.lines);
 }
 
 void TextLayout::Draw(Graphics& graphics, const Affine& toScreen, float pixelsPerUnit,

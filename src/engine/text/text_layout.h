@@ -5,6 +5,7 @@
 
 #include "engine/base/math.h"
 #include "engine/base/named_enum.h"
+#include "engine/text/line_breaking.h"
 
 namespace Engine {
 
@@ -55,7 +56,9 @@ class TextLayout {
   /// After shrinking.
   float FontSize() const { return fontSize_; }
   Vec2 Size() const { return size_; }
-  int LineCount() const { return lineCount_; }
+  int LineCount() const { return static_cast<int>(lines_.size()); }
+  /// Which characters of the text, counted in code points, each line holds.
+  const std::vector<TextLine>& Lines() const { return lines_; }
   /// It is too large for the box even when shrunk, or a word had to be cut.
   bool Overflows() const { return overflows_; }
 
@@ -71,9 +74,9 @@ class TextLayout {
   };
 
   std::vector<Glyph> glyphs_;
+  std::vector<TextLine> lines_;
   float fontSize_ = 0;
   Vec2 size_;
-  int lineCount_ = 0;
   bool overflows_ = false;
 };
 

@@ -12,6 +12,7 @@ TEST(LineBreaking, FollowsTheRulesOfEachScript) {
     const char* text;
     float width;
     const char* lines;
+    size_t roomForLines = 0;
   } cases[] = {
       {"slide to the door", 8, "slide to|the door|"},
       {"one\n\ntwo  three", 5, "one||two|three|"},
@@ -25,11 +26,23 @@ TEST(LineBreaking, FollowsTheRulesOfEachScript) {
       {"あのショップ", 3, "あの|ショッ|プ|"},
       {"获得Zevezi了！", 7, "获得|Zevezi|了！|"},
       {"", 5, ""},
+      // Lines as even as filling allows, with no word left alone at the end.
+      {"Today's lesson: how to stop", 22, "Today's lesson:|how to stop|"},
+      {"one two three four\nfive six seven eight", 14, "one two|three four|five six|seven eight|"},
+      // Japanese and Chinese break after punctuation or at a space where one is near.
+      {"本日の稽古：止まりかた", 9, "本日の稽古：|止まりかた|"},
+      {"ちょうちん道場　床みがき毎日", 9, "ちょうちん道場|床みがき毎日|"},
+      {"谷の明かりがどんどん消えてるよ", 12, "谷の明かりがどんどん|消えてるよ|"},
+      {"今日功课：如何停下", 6, "今日功课：|如何停下|"},
+      // Where the box has room, one line more keeps every word whole.
+      {"雨だ。風だ。雪だ。", 5, "雨だ。風|だ。雪だ。|", 2},
+      {"雨だ。風だ。雪だ。", 5, "雨だ。|風だ。|雪だ。|", 3},
   };
   for (const auto& test : cases) {
     const std::u32string text = DecodeUtf8(test.text);
     std::string lines;
-    for (const TextLine& line : BreakLines(text, std::vector(text.size(), 1.0f), test.width)) {
+    for (const TextLine& line :
+         BreakLines(text, std::vector(text.size(), 1.0f), test.width, test.roomForLines)) {
       lines += EncodeUtf8(text.substr(line.begin, line.end - line.begin)) + "|";
     }
     EXPECT_EQ(lines, test.lines);

@@ -8,8 +8,11 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
+#include "engine/text/fonts.h"
+#include "engine/text/utf8.h"
 #include "engine/ui/controls/selectable.h"
 #include "engine/ui/layout/layout.h"
+#include "engine/ui/layout/rect_transform.h"
 #include "map/missions/mission_info.h"
 #include "map/missions/missions_menu.h"
 #include "map/world/level_blip.h"
@@ -31,7 +34,7 @@ using Engine::Object;
 
 /// Texts that read the same in English and in some other language. Speakers' names and numbers
 /// are allowed besides these.
-const std::set<std::string, std::less<>> kSameInEnglish = {"V-Sync"};
+const std::set<std::string, std::less<>> kSameInEnglish = {"Menu", "Zoom", "V-Sync", "Shuriken"};
 
 /// All the game's texts: each table of the localization file with its records.
 std::vector<std::pair<std::string, std::vector<const Translations*>>> Tables() {
@@ -54,6 +57,44 @@ bool IsNameOrNumber(std::string_view text) {
                              [&](const auto& entry) { return entry.second.english == trimmed; });
 }
 
+/// Whether the last line of `text` holds one word where the line above could hand it its own last
+/// word, leaving the two lines more even and the last still inside the box.
+bool EndsWithALoneWord(const Engine::Text& text) {
+  const std::vector<Engine::TextLine>& lines = text.Layout().Lines();
+  if (lines.size() < 2) return false;
+  const std::u32string codes = Engine::DecodeUtf8(text.GetText());
+  const Engine::TextLine& above = lines[lines.size() - 2];
+  const Engine::TextLine& last = lines.back();
+  const auto breaksBefore = [&](size_t at) {
+    return Engine::CanBreakBetween(codes[at - 1], codes[at]);
+  };
+  const auto width = [&](size_t begin, size_t end) {
+    float sum = 0;
+    for (size_t i = begin; i < end; ++i) {
+      sum += Engine::Fonts::Advance(codes[i]);
+      if (i + 1 < codes.size()) sum += Engine::Fonts::Kerning(codes[i], codes[i + 1]);
+    }
+    return sum * text.Layout().FontSize();
+  };
+  const std::u32string_view between(codes.data() + above.end, last.begin - above.end);
+  if (between.find(U'\n') != between.npos) return false;
+  for (size_t at = last.begin + 1; at < last.end; ++at) {
+    if (breaksBefore(at)) return false;
+  }
+  size_t word = above.end;
+  while (word > above.begin && !breaksBefore(word)) --word;
+  if (word == above.begin) return false;
+  size_t aboveEnd = word;
+  while (aboveEnd > above.begin &&
+         (codes[aboveEnd - 1] == U' ' || codes[aboveEnd - 1] == U'\u3000')) {
+    --aboveEnd;
+  }
+  const float room = Engine::RectOf(*text.Self()).Size().x + 0.01f * text.Layout().FontSize();
+  const float moved = width(word, last.end);
+  return moved <= room && std::abs(width(above.begin, aboveEnd) - moved) <
+                              std::abs(above.width - last.width) * text.Layout().FontSize();
+}
+
 /// Every text of the game, shown where the game shows it, in each language.
 class EveryText : public Testing::InterfaceTest {
  protected:
@@ -66,6 +107,9 @@ class EveryText : public Testing::InterfaceTest {
       EXPECT_FALSE(text->Overflows())
           << Name(language) << ": " << text->Self()->Path() << ": " << text->GetText();
       EXPECT_GE(text->Layout().FontSize(), kSmallestReadable) << text->GetText();
+      EXPECT_FALSE(EndsWithALoneWord(*text))
+          << Name(language) << ": " << text->Self()->Path() << ": the last word of \""
+          << text->GetText() << "\" stands alone";
       shown[language].insert(text->GetText());
     }
   }
