@@ -1,9 +1,12 @@
 #include "core/save/game_save.h"
+#include "core/scenes/shortcuts.h"
 #include "engine/scene/template.h"
 #include "engine/storage/pack.h"
+#include "map/level/map_controller.h"
 #include "map/missions/mission_info.h"
 #include "map/missions/missions_manager.h"
 #include "map/missions/missions_menu.h"
+#include "presentation/screens/director/director.h"
 #include "support/game/game_test.h"
 
 namespace {
@@ -47,9 +50,46 @@ TEST_F(Goals, AreMissedBeyondTheirLimits) {
   EXPECT_EQ(Saved().completedMissions, ToBits(Missions::COMPLETED));
 }
 
+float RunTime() { return MissionsManager::Instance().Time; }
+
 TEST_F(Goals, TheClockStandsStillInAPause) {
   Do("start\nwait 10");
   EXPECT_LT(MissionsManager::Instance().Time, 5);
+}
+
+TEST_F(Goals, TheClockGoesWhileThePlayerMayMoveButNotWhileTheRoomsChange) {
+  float before = RunTime();
+  Do("wait 3");
+  EXPECT_NEAR(RunTime() - before, 3, 0.05f);
+
+  // Up to the door, and step by step through it into the next room.
+  Do("right\npress RightArrow\nwait 0.1\nrelease RightArrow");
+  int changing = 0;
+  for (int frame = 0; frame < 600 && !(changing && Level().TransitionEnded()); ++frame) {
+    const bool betweenRooms = Level().EnteringRoom() || !Level().TransitionEnded();
+    before = RunTime();
+    session.Step();
+    if (!betweenRooms) continue;
+    ++changing;
+    EXPECT_EQ(RunTime(), before) << "frame " << frame << " of the room change";
+  }
+  EXPECT_GT(changing, 10);
+  Do("settle\nexpect /room 1");
+  before = RunTime();
+  Do("wait 2");
+  EXPECT_NEAR(RunTime() - before, 2, 0.05f);
+}
+
+class RunClock : public Testing::GameTest {};
+
+TEST_F(RunClock, WaitsForTheOpeningDialogueAndTheGoBanner) {
+  Do("level 001\nexpect /overlay \"InteractionDialog\"\nwait 20");
+  EXPECT_EQ(RunTime(), 0);
+  for (int line = 0; line < 20 && Director::Overlay(); ++line) Do("tap");
+  ASSERT_FALSE(Director::Overlay());
+  EXPECT_EQ(RunTime(), 0);
+  Do("wait 5");
+  EXPECT_NEAR(RunTime(), 5, 0.05f);
 }
 
 TEST_F(Goals, ADoorNeitherLosesALevelsVictoryNorLendsItToAnother) {
