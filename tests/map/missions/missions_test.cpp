@@ -1,4 +1,5 @@
 #include "core/save/game_save.h"
+#include "core/scenes/game_manager.h"
 #include "core/scenes/shortcuts.h"
 #include "engine/scene/template.h"
 #include "engine/storage/pack.h"
@@ -7,13 +8,13 @@
 #include "map/missions/missions_manager.h"
 #include "map/missions/missions_menu.h"
 #include "presentation/screens/director/director.h"
-#include "support/game/game_test.h"
+#include "support/game/interface_test.h"
 
 namespace {
 
 using namespace Drov;
 
-class Goals : public Testing::GameTest {
+class Goals : public Testing::InterfaceTest {
  protected:
   Goals() {
     Engine::Assets::Override(Engine::Template::EntryName("rooms/900/Missions"), R"({
@@ -78,6 +79,44 @@ TEST_F(Goals, TheClockGoesWhileThePlayerMayMoveButNotWhileTheRoomsChange) {
   before = RunTime();
   Do("wait 2");
   EXPECT_NEAR(RunTime() - before, 2, 0.05f);
+}
+
+TEST_F(Goals, ThePauseMenuTellsHowFarTheRunHasComeAndGreysWhatItCanNoLongerMeet) {
+  struct Row {
+    const char* name;
+    const char* shows;
+  };
+  const auto expectRows = [&](std::initializer_list<Row> rows, bool overTheLimits) {
+    Do("start\nchoose Stage");
+    const Engine::Color grey = GameManager::Instance()->DisabledMissionColor();
+    for (const Row& row : rows) {
+      SCOPED_TRACE(row.name);
+      const std::string path = std::string("#StagePage/Info/Missions/") + row.name;
+      EXPECT_THAT(TextAt(path + "/MissionDescription"), testing::MatchesRegex(row.shows));
+      // Only the limits can be broken.
+      const bool greyed = overTheLimits && std::string_view(row.name) != "Second";
+      for (const char* text : {"/MissionName", "/MissionDescription"}) {
+        EXPECT_EQ(At(path + text).Get<Engine::Text>()->GetColor() == grey, greyed) << text;
+      }
+    }
+    Do("cancel\ncancel");
+  };
+  expectRows({{"First", "0/2"},
+              {"Second", "Collect every Zevezi"},
+              {"Third", "00h 00m 0[0-9]s/00h 00m 10s"}},
+             false);
+  Do("right left right\nwait 10");
+  expectRows({{"First", "3/2"},
+              {"Second", "Collect every Zevezi"},
+              {"Third", "00h 00m 1[0-9]s/00h 00m 10s"}},
+             true);
+  // A run from the start can meet them again.
+  Level().RestartAll();
+  Do("settle");
+  expectRows({{"First", "0/2"},
+              {"Second", "Collect every Zevezi"},
+              {"Third", "00h 00m 0[0-9]s/00h 00m 10s"}},
+             false);
 }
 
 class RunClock : public Testing::GameTest {};
