@@ -172,7 +172,8 @@ Sight Search::Look() const {
   sight.isGoal = std::ranges::all_of(query_.goal, [&](const auto& condition) {
     return At(state, condition.first) == condition.second;
   });
-  state["frame"] = state["moves"] = nullptr;
+  // What only counts the way there.
+  state["frame"] = state["moves"] = state["time"] = nullptr;
   // A flash (a hit, a checkpoint) fades by itself while the hero moves on.
   if (At(state, "/overlay") == Json("FlashScreen")) state["overlay"] = nullptr;
   state["hidden"] = HiddenState();

@@ -26,9 +26,11 @@
 #include "presentation/hud/hud_tips.h"
 #include "presentation/input/input_locker.h"
 #include "presentation/input/input_manager.h"
+#include "presentation/screens/director/director.h"
 #include "presentation/screens/transitions/fading_screen.h"
 #include "presentation/screens/transitions/loading_screen.h"
 #include "presentation/sound/sound_manager.h"
+#include "turn/cycle/turn_manager.h"
 #include "turn/grid/interactions_manager.h"
 #include "turn/hero/player_controller.h"
 
@@ -92,8 +94,15 @@ void MapController::Start() {
 
 void MapController::Update() {
   if (!Globals::isPaused) hackManager_->RunUpdate();
-  if (Globals::isPaused || Globals::loading || Globals::onVictory || OnWorldMap()) return;
-  MissionsManager::Instance().Time += Engine::Time::Delta();
+  if (RunClockGoes()) MissionsManager::Instance().Time += Engine::Time::Delta();
+}
+
+bool MapController::RunClockGoes() const {
+  if (Globals::isPaused || Globals::loading || Globals::onVictory || OnWorldMap()) return false;
+  if (Director::Overlay() || enteringRoom_ || !transitionEnded_) return false;
+  // The input is held through parts of a turn too, while an enemy strikes or a mine goes off.
+  const TurnManager* turns = TurnManager::Instance();
+  return (turns && turns->IsTurnRunning()) || !InputLocker::Locked();
 }
 
 void MapController::SetMap(const std::string& map) {

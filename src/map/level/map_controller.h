@@ -95,6 +95,10 @@ class MapController : public Singleton<MapController> {
   const MissionsMenu* MissionMenu() const { return missionMenu_.get(); }
   /// Those of earlier runs.
   Missions AlreadyCompletedMissions() const { return alreadyCompletedMissions_; }
+  /// The run's clock goes while the room is the player's: while they may move, and while their move
+  /// plays out. It stands still while the level loads, the rooms change, a screen is open
+  /// (dialogue, the "Go" banner, the pause) or a scripted scene holds the input, and after victory.
+  bool RunClockGoes() const;
 
   /// Loads the current room. A map that cannot be played is logged, and left for the world map.
   void LoadMap(bool loadSave);

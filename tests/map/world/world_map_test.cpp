@@ -292,7 +292,7 @@ TEST_F(WorldMapTest, ThePauseMenuCountsTheMovesOfALevelButHasNoMissionsInAShrine
   At("#Pause").SetActive(true);
   At("#StagePage").SetActive(true);
   EXPECT_EQ(TextAt("#StagePage/Info/Name"), "Lantern Dojo");
-  EXPECT_EQ(TextAt("#StagePage/Info/Missions/First/Goal"), "16/15");
+  EXPECT_EQ(TextAt("#StagePage/Info/Missions/First/MissionDescription"), "16/15");
 
   Do("level 101");
   At("#Pause").SetActive(true);

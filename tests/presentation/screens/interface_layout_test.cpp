@@ -59,8 +59,11 @@ TEST_F(InterfaceLayoutTest, EveryTextFitsInEveryLanguage) {
     }
     for (const Engine::Enumerator& kind : Engine::Enumerators<Missions>()) {
       const MissionData mission = MissionInfo::GetMissionInfo(Missions{kind.value}, &limits);
-      star->Get<StarVictoryScreen>()->ChangeText(mission.MissionName, mission.MissionDescription);
-      ExpectTextsFit(*star);
+      for (Object* shown : {star, &At("#Board/Goals/Third")}) {
+        shown->Get<StarVictoryScreen>()->ChangeText(mission.MissionName,
+                                                    mission.MissionDescription);
+        ExpectTextsFit(*shown);
+      }
     }
   }
 }

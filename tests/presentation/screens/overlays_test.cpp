@@ -72,6 +72,36 @@ TEST_P(OverlaysTest, VictoryFillsNewStarsInTurnAndShowsOldOnesAtOnce) {
   EXPECT_EQ(Stars(), "***");
 }
 
+TEST_P(OverlaysTest, VictoryGivesAGoalBeyondTheStarsAPlaqueThatFillsAfterThem) {
+  Engine::Assets::Override(Engine::Template::EntryName("rooms/900/Missions"), R"({"components": {
+      "MissionsMenu": {"missionsMenu": ["MOVES", "NO_DAMAGE", "MAX_TIME"], "maxMoves": 2,
+                       "maxTime": 20}}})");
+  // Missed, then met after a new star, then met in an earlier run.
+  struct Run {
+    const char* moves;
+    const char* stars;
+    bool atOnce, afterTheStars;
+  };
+  for (const auto& [moves, stars, atOnce, afterTheStars] :
+       {Run{"right left right\nwait 20", "*.*", false, false},
+        {"right", "***", false, true},
+        {"right\nwait 20", "***", true, true}}) {
+    SCOPED_TRACE(moves);
+    PlayCorridor();
+    Do(moves);
+    LeaveByTheFinalDoor();
+    Engine::Object& plaque = At("#Board/Goals/Third");
+    ASSERT_TRUE(plaque.ActiveInHierarchy());
+    EXPECT_EQ(plaque.Find("Name")->Get<Engine::Text>()->GetText(), "Race the Candle");
+    EXPECT_EQ(plaque.Find("Goal")->Get<Engine::Text>()->GetText(), "00h 00m 20s or less");
+    EXPECT_EQ(plaque.Find("Slot/Zevezi")->ActiveSelf(), atOnce);
+    Do("settle");
+    EXPECT_EQ(Stars(), stars);
+    EXPECT_EQ(plaque.Find("Slot/Zevezi")->ActiveSelf(), afterTheStars);
+    ExpectTapLeadsToTheMap();
+  }
+}
+
 TEST_P(OverlaysTest, AShrineShowsItsSkillAndThenItsUse) {
   WinShrine("3");
   EXPECT_TRUE(Shows("#Prizes/GlobalStun"));

@@ -117,6 +117,7 @@ Json GameState() {
   }
   state["moves"] = 0;
   state["kills"] = 0;
+  state["time"] = 0;
   state["zevezis"] = 0;
   state["skills"] = Json::Array{};
   state["completion"] = root ? root->GameCompletion()->Progress() : 0;

@@ -176,6 +176,7 @@ void AddLevelState(Json& state) {
   state["pickups"] = StatesOf<CollectibleBehaviour>(Grid().getCollectibles());
   state["moves"] = MissionsManager::Instance().Moved;
   state["kills"] = MissionsManager::Instance().EnemyKilled;
+  state["time"] = MissionsManager::Instance().Time;
   state["zevezis"] = Grid().ItemManager().ElementCount();
   state["skills"] = OwnedSkills();
   if (OnWorldMap()) state["nodes"] = Nodes();

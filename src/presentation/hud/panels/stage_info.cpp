@@ -9,6 +9,7 @@
 #include "core/scenes/shortcuts.h"
 #include "engine/ui/graphics/text.h"
 #include "map/level/map_controller.h"
+#include "map/missions/mission_text_update.h"
 #include "map/missions/missions_manager.h"
 #include "map/missions/missions_menu.h"
 #include "presentation/text/localization_json_parser.h"
@@ -26,11 +27,13 @@ void StageInfo::Describe(Engine::Fields<StageInfo>& fields) {
       .Add("missionsSubTexts", &StageInfo::missionsSubTexts_)
       .Add("mainElementSlots", &StageInfo::mainElementSlots_)
       .Add("bonusElementSlots", &StageInfo::bonusElementSlots_)
-      .Add("LevelElementBonusCount", &StageInfo::levelElementBonusCount_);
+      .Add("LevelElementBonusCount", &StageInfo::levelElementBonusCount_)
+      .Add("missionsProgress", &StageInfo::missionsProgress_);
 }
 
 HUDStageInfoData StageInfo::SetupMissions(const std::string& levelCode) {
   WriteRow(0, MissionInfo::GetMissionInfo(Missions::COMPLETED, nullptr));
+  missions_.clear();
   const auto menu = MissionsMenu::Load(levelCode);
   if (!menu) return {};
 
@@ -61,6 +64,7 @@ void StageInfo::ChangeValues(const std::string& levelMap, const HUDStageInfoData
   stageNameText_->SetText(stageInfoData.Name);
   stageDescriptionText_->SetText(stageInfoData.Description);
   moveCounterMissionText_ = nullptr;
+  missions_ = stageInfoData.Missions;
   for (std::size_t i = 0; i < stageInfoData.Missions.size(); ++i) {
     WriteRow(i + 1, stageInfoData.Missions[i]);
   }
@@ -99,6 +103,10 @@ void StageInfo::ChangeMoveMissionValue() {
 void StageInfo::ShowProgress() {
   const std::string& map = Level().CurrentMap();
   ChangeBonusElements(map, GameSave::CurrentGame().GetElementCount(map));
+  for (std::size_t i = 0; i < std::min(missions_.size(), missionsProgress_.size()); ++i) {
+    missionsProgress_[i]->UpdateMissionInfo(map, missions_[i]);
+    missionsProgress_[i]->UpdateDescription();
+  }
   ChangeMoveMissionValue();
 }
 

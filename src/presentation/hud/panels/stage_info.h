@@ -10,6 +10,10 @@ namespace Engine {
 class Text;
 }
 
+namespace Drov {
+class MissionTextUpdate;
+}
+
 namespace Drov::inline HUD {
 
 /// What is told about a level, in the current language.
@@ -46,7 +50,8 @@ class StageInfo : public Engine::Component {
   void ChangeBonusElements(const std::string& levelMap, int bonusElementCount);
   /// Moves used over moves allowed, grey for good once there have been too many.
   void ChangeMoveMissionValue();
-  /// Inside a level: brings its Zevezis and moves up to date.
+  /// Inside a level: brings its Zevezis up to date, and tells how far the run has come with each
+  /// mission, greying those that it can no longer meet.
   void ShowProgress();
 
   int BonusCount(const std::string& levelMap) const;
@@ -60,7 +65,10 @@ class StageInfo : public Engine::Component {
   std::vector<Label> missionsTexts_, missionsSubTexts_;
   Engine::Handle<Engine::Object> mainElementSlots_, bonusElementSlots_;
   std::vector<LevelElementBonus> levelElementBonusCount_;
+  /// The level's missions in order, where the run's progress is shown; none on the world map.
+  std::vector<Engine::Handle<MissionTextUpdate>> missionsProgress_;
   Label moveCounterMissionText_;
+  std::vector<MissionData> missions_;
 };
 
 }  // namespace Drov::inline HUD

@@ -22,9 +22,17 @@ namespace {
 constexpr float kButtonDelay = 2;
 constexpr float kButtonDelayAfterStars = 0.5f;
 
+/// The missions of a level that have a star of their own.
+constexpr std::size_t kStarredMissions = 2;
+
 std::array<Missions, 3> StarKinds(const MissionsMenu* menu) {
   if (!menu) return {Missions::COMPLETED, Missions::NONE, Missions::NONE};
   return {Missions::COMPLETED, menu->MissionMenu()[0], menu->MissionMenu()[1]};
+}
+
+void ShowMission(Engine::Object& mark, Missions kind, const MissionsMenu* menu) {
+  const MissionData mission = MissionInfo::GetMissionInfo(kind, menu);
+  mark.Get<StarVictoryScreen>()->ChangeText(mission.MissionName, mission.MissionDescription);
 }
 
 }  // namespace
@@ -36,6 +44,7 @@ void VictoryScreen::Describe(Engine::Fields<VictoryScreen>& fields) {
       .Add("jingle", &VictoryScreen::jingle_)
       .Add("firstButton", &VictoryScreen::firstButton_)
       .Add("starsParent", &VictoryScreen::starsParent_)
+      .Add("goalsParent", &VictoryScreen::goalsParent_)
       .Action("ButtonPressed", &VictoryScreen::ButtonPressed);
 }
 
@@ -71,20 +80,35 @@ VictoryScreen::Stars VictoryScreen::BuildStars() const {
   const MissionsMenu* menu = Level().MissionMenu();
 
   Stars earned;
-  for (const Missions kind : StarKinds(menu)) {
-    Engine::Object* star = Grid().PlayParticleGFX({}, PoolMap::ZEVEZI_UI, false);
-    if (!star) continue;
-    auto* animator = star->Get<Engine::Animator>();
+  // Met in an earlier run, it shows so at once; met now, it fills.
+  const auto mark = [&](Engine::Object& shown, Missions kind) {
+    auto* animator = shown.Get<Engine::Animator>();
     if (Contains(Level().AlreadyCompletedMissions(), kind)) {
       animator->SetTrigger(Engine::LowerCaseName(AnimatorMap::Trigger::FINISH));
     } else if (Contains(completed, kind)) {
       earned.emplace_back(animator);
     }
+  };
+  for (const Missions kind : StarKinds(menu)) {
+    Engine::Object* star = Grid().PlayParticleGFX({}, PoolMap::ZEVEZI_UI, false);
+    if (!star) continue;
+    mark(*star, kind);
     if (menu) {
-      const MissionData mission = MissionInfo::GetMissionInfo(kind, menu);
-      star->Get<StarVictoryScreen>()->ChangeText(mission.MissionName, mission.MissionDescription);
+      ShowMission(*star, kind, menu);
       star->SetParent(starsParent_, Engine::Keep::Local);
     }
+  }
+  if (!goalsParent_) return earned;
+  for (int i = 0; i < goalsParent_->ChildCount(); ++i) {
+    Engine::Object& plaque = *goalsParent_->Child(i);
+    const std::size_t index = kStarredMissions + i;
+    const bool shown =
+        menu && index < menu->MissionMenu().size() && menu->MissionMenu()[index] != Missions::NONE;
+    plaque.SetActive(false);  // Which starts its clip afresh.
+    if (!shown) continue;
+    plaque.SetActive(true);
+    ShowMission(plaque, menu->MissionMenu()[index], menu);
+    mark(plaque, menu->MissionMenu()[index]);
   }
   return earned;
 }

@@ -12,7 +12,8 @@ class Button;
 
 namespace Drov::inline Screen {
 
-/// The end of a level: a star for each mission, and then the way on.
+/// The end of a level: a star for finishing it and for each of its first two missions, a plaque
+/// for each further mission, and then the way on.
 ///
 /// Parameter: "showStars" (bool).
 class VictoryScreen : public ScreenBehaviour {
@@ -35,7 +36,7 @@ class VictoryScreen : public ScreenBehaviour {
  private:
   using Stars = std::vector<Engine::Handle<Engine::Animator>>;
 
-  /// Gives those that this run has earned.
+  /// Gives those that this run has earned, the stars first.
   Stars BuildStars() const;
   Engine::Routine FillStars(Stars stars);
   void Withdraw(Engine::Button* button);
@@ -47,6 +48,8 @@ class VictoryScreen : public ScreenBehaviour {
   SoundClip jingle_;
   Engine::Handle<Engine::Button> firstButton_;
   Engine::Handle<Engine::Object> starsParent_;
+  /// Its children are the plaques of the missions after the second, in order.
+  Engine::Handle<Engine::Object> goalsParent_;
 
   Engine::Handle<Engine::Button> nextButton_;
 };
