@@ -128,8 +128,8 @@ TEST_F(HudTest, APopupShowsOnceForEachText) {
 using Prompts = Testing::InterfaceTest;
 
 TEST_F(Prompts, TheDoorsPromptGoesWithTheHeroEvenWhenHeBumpsIntoSomething) {
-  Play({"##############################",  //
-        "#.......d....HOO.............#",  //
+  Play({"##############################",   //
+        "#.......d....HOO.............#",   //
         "#s############################"},  // A sword in the map is not in the hand.
        {{'d', {14, R"("type": "2")"}}});
   EXPECT_TRUE(Shows("#Prompts/EnterDoor"));
