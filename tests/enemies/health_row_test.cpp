@@ -37,5 +37,27 @@ TEST_F(HealthRow, GoesBehindTheHeroStandingOnItsCellAndComesBackOverTheRoomAfter
   for (const auto* icon : Icons(Foe())) EXPECT_EQ(icon->Layer(), SortingLayer::Top);
 }
 
+/// Slashed to death, or felled by a boss's fall while still wounded.
+class AfterItsEnemyDies : public Testing::CombatTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(AfterItsEnemyDies, TheRowFadesAway) {
+  Fight({"H.", ".............", "d."});
+  Do("down");  // A punch.
+  ASSERT_FALSE(Icons(Foe()).empty());
+  if (GetParam()) {
+    while (Foe().IsActive()) Do("up\ndown");
+  } else {
+    Foe().Kill();
+  }
+  Do("wait 3");
+  ASSERT_FALSE(Foe().IsActive());
+  for (const auto* icon : Icons(Foe())) {
+    EXPECT_TRUE(!icon->Self()->ActiveInHierarchy() || icon->Alpha() <= 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, AfterItsEnemyDies, testing::Bool(),
+                         [](const auto& test) { return test.param ? "Slashed" : "FelledByAFall"; });
+
 }  // namespace
 }  // namespace Drov
