@@ -3,6 +3,7 @@
 #include "presentation/glyphs/hud_platform_manager.h"
 #include "presentation/hud/hud_health.h"
 #include "presentation/hud/hud_items.h"
+#include "presentation/hud/hud_keep_clear.h"
 #include "presentation/hud/hud_retry_button.h"
 #include "presentation/hud/hud_skills.h"
 #include "presentation/hud/hud_tips.h"
@@ -25,6 +26,7 @@ void RegisterInterfaceComponents() {
   Add<HUDHealth>("HUDHealth");
   Add<HUDHealthDynamic>("HUDHealthDynamic");
   Add<HUDItems>("HUDItems");
+  Add<HUDKeepClear>("HUDKeepClear");
   Add<HUDRetryButton>("HUDRetryButton");
   Add<HUDSkills>("HUDSkills");
   Add<HUDTips>("HUDTips");

@@ -47,6 +47,7 @@ void RegisterWidgetComponents() {
   Add<DamageText>("DamageText");
   Add<SwipeToMoveHint>("SwipeToMoveHint");
   Add<TipSelector>("TipSelector");
+  Add<LoadingTipTopic>("LoadingTipTopic");
 
   Add<CreditsController>("CreditsController");
   Add<CreditsScreen>("CreditsScreen");

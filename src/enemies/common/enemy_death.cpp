@@ -29,6 +29,10 @@ void EnemyBehaviour::Kill() {
   isTakingReturnDamage_ = false;
   DeactivateEnemy(false);
   EnemiesManager::Instance()->DestroyEnemy(this);
+  // Felled without a blow of its own, as a boss's fall takes its minions: the row goes as well.
+  if (healthCounter_ && healthPoints_ > 0) {
+    Invoke([this] { healthCounter_->Hide(true); }, hideHealthCounterDelay_, "FadeSprite");
+  }
 }
 
 void EnemyBehaviour::DeactivateEnemy(bool isDead) {

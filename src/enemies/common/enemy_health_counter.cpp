@@ -2,9 +2,11 @@
 
 #include "core/scenes/shortcuts.h"
 #include "core/utils/utils_functions.h"
+#include "presentation/sorting/multi_part_layer_arranger.h"
 #include "presentation/sprites/change_sprite_script.h"
 #include "presentation/sprites/particles_resizer.h"
 #include "turn/grid/interactions_manager.h"
+#include "turn/hero/player_controller.h"
 
 namespace Drov::inline Enemy {
 
@@ -29,6 +31,8 @@ void EnemyHealthCounter::Setup(int amount) {
   if (health_.empty()) return;
 
   const ChangeSpriteScript& sample = *health_.front();
+  layer_ = sample.GetSpriteRenderer()->Layer();
+  order_ = sample.GetSpriteRenderer()->SortingOrder();
   const float width = sample.GetSpriteRenderer()->Size().x * sample.Self()->LocalScale().x;
   const float pitch = width + spacing_ + width;
   const auto gaps = static_cast<float>(amount - 1);
@@ -63,6 +67,25 @@ void EnemyHealthCounter::Fade(float speed) {
     sprites.push_back(sprite);
   }
   UtilsFunctions::FadeSprites(sprites, speed, InstanceId());
+}
+
+void EnemyHealthCounter::LateUpdate() {
+  const PlayerController* hero = Hero();
+  MultiPartLayerArranger* body = hero ? hero->CheckLayerPlayer() : nullptr;
+  const bool underHero = body && hero->Self()->ActiveInHierarchy() &&
+                         GridPosition(hero->Self()->Position()) == GridPosition(Self()->Position());
+  int behind = std::numeric_limits<int>::max();
+  if (underHero) {
+    for (const BODY_PART& part : body->GetListBody()) {
+      if (part.BodyPart) behind = std::min(behind, part.BodyPart->SortingOrder() - 1);
+    }
+  }
+  for (const ChangeSpriteScript* icon : health_) {
+    Engine::SpriteRenderer* sprite = icon ? icon->GetSpriteRenderer() : nullptr;
+    if (!sprite) continue;
+    sprite->SetLayer(underHero ? Engine::SortingLayer::Foreground : layer_);
+    sprite->SetSortingOrder(underHero ? behind : order_);
+  }
 }
 
 void EnemyHealthCounter::Clear() { CancelInvoke("FadeSprite" + std::to_string(InstanceId())); }

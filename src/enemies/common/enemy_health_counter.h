@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/framework/base_component.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/template.h"
 
 namespace Drov {
@@ -26,6 +27,9 @@ class EnemyHealthCounter : public BaseComponent {
   /// Stops the fades.
   void Clear();
 
+  /// Floats over the room, but behind the hero when he stands where it floats: over his face.
+  void LateUpdate() override;
+
  private:
   void Fade(float speed);
 
@@ -40,6 +44,9 @@ class EnemyHealthCounter : public BaseComponent {
   std::vector<Engine::Handle<ChangeSpriteScript>> health_;
   int currentHealth_ = 0;
   float newScale_ = 1;
+  /// Where the icon template draws.
+  Engine::SortingLayer layer_ = Engine::SortingLayer::Top;
+  int order_ = 0;
 };
 
 }  // namespace Enemy

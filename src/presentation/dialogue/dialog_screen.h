@@ -36,13 +36,14 @@ class DialogScreen : public ScreenBehaviour {
   /// Ends the showing without touching the boxes.
   void Close();
   bool IsLineAtRest() const;
+  /// The game's tap.
+  virtual void Interact();
 
   std::vector<Engine::Handle<DialogManager>> screensDialog_;
   /// Taps are heard.
   bool canClose_ = false;
 
  private:
-  void Interact();
   void ShowDialog();
   void NextDialog();
   Engine::Routine CanClose();

@@ -10,7 +10,8 @@ void InputScannerDialogTriggerAction::Describe(
     Engine::Fields<InputScannerDialogTriggerAction>& fields) {
   fields.Inherit<DialogTriggerAction>()
       .Add("button", &InputScannerDialogTriggerAction::button_)
-      .Add("text", &InputScannerDialogTriggerAction::text_);
+      .Add("text", &InputScannerDialogTriggerAction::text_)
+      .Add("leavable", &InputScannerDialogTriggerAction::leavable_);
 }
 
 void InputScannerDialogTriggerAction::Update() {

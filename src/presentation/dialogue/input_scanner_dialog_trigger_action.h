@@ -21,6 +21,8 @@ class InputScannerDialogTriggerAction : public DialogTriggerAction {
 
   GameActionsMap Button() const { return button_; }
   HUDTextMap Text() const { return text_; }
+  /// The keys that turn other pages may also close the line, unanswered.
+  bool Leavable() const { return leavable_; }
   /// Calls back once, when the button is pressed.
   void Scan(Callback callback);
   void StopScan();
@@ -31,6 +33,7 @@ class InputScannerDialogTriggerAction : public DialogTriggerAction {
 
   GameActionsMap button_ = GameActionsMap::CONFIRM;
   HUDTextMap text_{};
+  bool leavable_ = false;
   Callback callback_;
 };
 

@@ -2,10 +2,27 @@
 
 #include "presentation/dialogue/dialog_manager.h"
 #include "presentation/dialogue/input_scanner_dialog_trigger_action.h"
+#include "presentation/input/input_manager.h"
 #include "presentation/screens/director/director.h"
 #include "turn/triggers/interaction_trigger_manager.h"
 
 namespace Drov {
+namespace {
+
+/// Seconds of game time in which a key that skipped the typing cannot also leave the line.
+constexpr float kLeaveDeafTime = 0.3f;
+
+bool PressedAnArrow() {
+  const PlayerInputs& keys = InputManager::Instance()->PlayerActions();
+  return keys.Left.WasPressed() || keys.Right.WasPressed() || keys.Up.WasPressed() ||
+         keys.Down.WasPressed();
+}
+
+}  // namespace
+
+void InteractionDialogScreen::Update() {
+  if (canLeave_ && Scanner() && PressedAnArrow()) Leave();
+}
 
 void InteractionDialogScreen::Show() {
   dialogTrigger_ = dynamic_cast<DialogTriggerAction*>(
@@ -22,8 +39,29 @@ void InteractionDialogScreen::WaitForButton() {
   if (!scanner) return;
   // A short line is whole before taps would first be heard.
   StopAllRoutines();
-  canClose_ = false;
+  canClose_ = canLeave_ = false;
   scanner->Scan([this] { HideDialog(); });
+  if (scanner->Leavable()) StartRoutine(HearLeaving());
+}
+
+Engine::Routine InteractionDialogScreen::HearLeaving() {
+  co_await Engine::Seconds(kLeaveDeafTime);
+  canLeave_ = true;
+}
+
+void InteractionDialogScreen::Interact() {
+  if (!Scanner()) return DialogScreen::Interact();
+  if (canLeave_) Leave();
+}
+
+void InteractionDialogScreen::Leave() {
+  canLeave_ = false;
+  if (DialogManager* box = CurrentBox()) {
+    box->Self()->SetActive(false);
+    box->FinishDialog();
+  }
+  Director::HideOverlay();
+  if (dialogTrigger_) dialogTrigger_->Self()->Get<InteractionTriggerManager>()->CutShort();
 }
 
 InputScannerDialogTriggerAction* InteractionDialogScreen::Scanner() const {
@@ -53,6 +91,7 @@ void InteractionDialogScreen::HideDialog() {
 }
 
 void InteractionDialogScreen::Hide() {
+  canLeave_ = false;
   if (InputScannerDialogTriggerAction* scanner = Scanner()) scanner->StopScan();
   Close();
   for (DialogManager* box : screensDialog_) {

@@ -5,6 +5,7 @@
 #include "core/time/tween_map.h"
 #include "map/level/map_controller.h"
 #include "map/missions/missions_manager.h"
+#include "presentation/hud/hud_controller.h"
 #include "presentation/input/input_manager.h"
 #include "turn/cycle/turn_manager.h"
 #include "turn/doors/door_behaviour.h"
@@ -36,6 +37,8 @@ bool PlayerController::PlanMove(GridPosition direction) {
     SetNextPosition(CurrentPosition() +
                     GridPosition(direction.x * distance, direction.y * distance));
     if (DoorBehaviour* door = std::exchange(lastDoor_, nullptr)) door->PlayCloseAnimation();
+    // The door's prompt leaves with him, also when he ends on a bump and looks at nothing.
+    Hud().HideDoorTips();
     ShowSlide();
   }
   const bool occupied = Grid().InteractingBlock() || Level().EnteringRoom();

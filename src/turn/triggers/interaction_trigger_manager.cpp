@@ -142,6 +142,13 @@ void InteractionTriggerManager::TriggerFinished() {
   RunCurrentAction();
 }
 
+void InteractionTriggerManager::CutShort() {
+  if (!running_) return;
+  (*totalActions_)[currentAction_]->TriggerFinished();
+  currentAction_ = totalActions_->size();
+  FinishTrigger();
+}
+
 void InteractionTriggerManager::FinishTrigger() {
   running_ = false;
   if (keepLockedAfterFinish_) {

@@ -62,6 +62,8 @@ class InteractionTriggerManager : public TriggerAction {
   void DoAction(Trigger* triggerP) override { Begin(triggerP); }
   void TriggerFinished() override;
   void FinishTrigger();
+  /// Ends the current action and the sequence with it, leaving the actions after it unrun.
+  void CutShort();
   bool IsRunning() const { return running_; }
   /// Stops a running sequence where it is, without spending it.
   void Abandon();

@@ -26,7 +26,7 @@ using Slot = Zor::SaveLoadSystem::SaveLoad;
 
 /// The loading, a conversation, two room changes, a checkpoint and the saves that these make.
 constexpr char kPlay[] = R"(level 001
-tap tap tap tap down tap tap right up right tap right tap tap
+tap tap tap tap tap down tap tap right up right tap right tap tap
 expect /room 7
 right tap down right up left up tap
 expect /room 4

@@ -39,7 +39,7 @@ TEST_F(Minimap, RetryPutsTheRoomsAndIconsBackAsTheyWereAtTheCheckpoint) {
 // The first checkpoint of the dojo is in its second room; the third and fourth are forgotten.
 TEST_F(Minimap, AfterARetryTheOpenedMapShowsWhatWasKnownAtTheCheckpoint) {
   Do(R"(level 001
-        tap tap tap tap down tap tap right up right tap right tap tap
+        tap tap tap tap tap down tap tap right up right tap right tap tap
         right tap down right up left up tap
         up left left tap tap
         expect /room 3)");

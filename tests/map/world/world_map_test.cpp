@@ -8,6 +8,7 @@
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/event_system.h"
 #include "map/camera/camera_controller.h"
 #include "map/missions/missions_manager.h"
@@ -145,6 +146,26 @@ TEST_F(WorldMapTest, TheSidebarPushesTheCameraAsideUntilItCloses) {
   Do("down");
   EXPECT_FALSE(SidebarShows());
   EXPECT_TRUE(CameraController::Instance()->IsFollowing());
+}
+
+TEST_F(WorldMapTest, ThePromptAndTheButtonsMakeWayForNodesAndBlockers) {
+  Do("world\nright up\nwait 1");
+  ASSERT_TRUE(Shows("#Prompts/Interact"));
+  EXPECT_EQ(At("#Prompts").LocalPosition().x, 0);
+  const auto corner = [] { return At("#Corner").Get<Engine::CanvasGroup>()->Alpha(); };
+  EXPECT_EQ(corner(), 1);
+
+  NodeOf("002").LevelBlocker()->Self()->SetPosition(View().ViewportToWorldPoint({0.5f, 0.04f}));
+  NodeOf("101").Self()->SetPosition(View().ViewportToWorldPoint({0.97f, 0.85f}));
+  Do("wait 1");
+  EXPECT_GT(std::abs(At("#Prompts").LocalPosition().x), 150);
+  EXPECT_LT(corner(), 0.5f);
+
+  NodeOf("002").LevelBlocker()->Self()->SetPosition(View().ViewportToWorldPoint({0.5f, 2}));
+  NodeOf("101").Self()->SetPosition(View().ViewportToWorldPoint({0.5f, 2}));
+  Do("wait 1");
+  EXPECT_EQ(At("#Prompts").LocalPosition().x, 0);
+  EXPECT_GT(corner(), 0.95f);
 }
 
 // The hero is on the node's cell for a few frames before the slide has ended.

@@ -69,6 +69,37 @@ INSTANTIATE_TEST_SUITE_P(All, DialogueByDevice,
                          testing::Values(DeviceKind::Keyboard, DeviceKind::Touch,
                                          DeviceKind::Controller));
 
+struct Reply {
+  const char* keys;
+  /// The sign's own button, which lets the next conversation follow.
+  bool answers;
+};
+
+class ASignThatWaitsForItsButton : public Dialogue, public testing::WithParamInterface<Reply> {};
+
+TEST_P(ASignThatWaitsForItsButton, IsLeftWithTheKeysThatTurnOtherPages) {
+  Stage({"###############", "#H............#"},
+        {R"({"extends": "triggers/sign", "position": [13, 8], "components": {
+              "InputScannerDialogTriggerAction": {"id": "one", "button": "CANCEL", "leavable": true},
+              "DialogTriggerAction": {"id": "three"}}})"});
+  Do("right\ntap");
+  AwaitDialogue();
+  Do("wait 1");
+  EXPECT_THAT(Line().GetText(), testing::StartsWith("Hello"));
+  Do(std::string(GetParam().keys) + "\nwait 1");
+  if (GetParam().answers) {
+    Do("expect /overlay \"InteractionDialog\"");
+    EXPECT_THAT(Line().GetText(), testing::StartsWith("First"));
+    Do("tap tap tap");
+  }
+  Do("settle\nexpect /overlay null\nleft\nexpect /hero/x 1");
+}
+
+INSTANTIATE_TEST_SUITE_P(, ASignThatWaitsForItsButton,
+                         testing::Values(Reply{"cancel", true}, Reply{"tap", false},
+                                         Reply{"left", false}, Reply{"down", false}),
+                         [](const auto& test) { return std::string(test.param.keys); });
+
 TEST_F(Dialogue, AnImpatientPlayerCompletesLinesButSkipsNone) {
   Approach(R"("DialogTriggerAction": {"id": "three"})");
   AwaitDialogue();

@@ -125,6 +125,21 @@ TEST_F(HudTest, APopupShowsOnceForEachText) {
   EXPECT_EQ(shown(), 1);
 }
 
+using Prompts = Testing::InterfaceTest;
+
+TEST_F(Prompts, TheDoorsPromptGoesWithTheHeroEvenWhenHeBumpsIntoSomething) {
+  Play({"##############################",   //
+        "#.......d....HOO.............#",   //
+        "#s############################"},  // A sword in the map is not in the hand.
+       {{'d', {14, R"("type": "2")"}}});
+  EXPECT_TRUE(Shows("#Prompts/EnterDoor"));
+  Do("left\nexpect /hero/x 9");
+  EXPECT_FALSE(Shows("#Prompts/EnterDoor"));
+  Do("right");
+  EXPECT_TRUE(Shows("#Prompts/EnterDoor"));
+  Do("tap\nexpect /room 1");
+}
+
 /// A data folder that cannot be made, as on a full or read-only disk: the file stands in its way.
 class UnwritableDataTest : public Testing::InterfaceTest {
  protected:

@@ -15,20 +15,47 @@ namespace {
 using Engine::Object;
 using WidgetsTest = Testing::InterfaceTest;
 
-TEST_F(WidgetsTest, EachLoadingScreenHasAnotherTip) {
-  PlayCorridor();
+struct Loading {
+  const char* name;
+  std::vector<std::string> rows;
   std::set<std::string> tips;
-  for (int load = 0; load < 6; ++load) {
-    session.OpenLevel("900");
-    session.Step(2);
-    const auto shown =
-        Engine::World::FindNamed("LoadingScreen")->Find("#Tips")->GetAllInChildren<Engine::Text>();
-    ASSERT_EQ(shown.size(), 1);
-    tips.insert(shown[0]->GetText());
-    session.Settle();
+};
+
+class LoadingTips : public Testing::InterfaceTest, public testing::WithParamInterface<Loading> {
+ protected:
+  /// The names of the tips that show, one for each of six loads.
+  std::set<std::string> Shown() {
+    Play(GetParam().rows, {{'d', {14, R"("type": "2")"}}});
+    std::set<std::string> tips;
+    for (int load = 0; load < 6; ++load) {
+      session.OpenLevel("900");
+      session.Step(2);
+      const auto shown = Engine::World::FindNamed("LoadingScreen")
+                             ->Find("#Tips")
+                             ->GetAllInChildren<Engine::Text>();
+      EXPECT_EQ(shown.size(), 1);
+      if (!shown.empty()) tips.insert(shown[0]->Self()->Name());
+      session.Settle();
+    }
+    return tips;
   }
-  EXPECT_EQ(tips.size(), 6);
+};
+
+TEST_P(LoadingTips, EachLoadingScreenHasAnotherTipOnWhatTheLevelHolds) {
+  EXPECT_EQ(Shown(), GetParam().tips);
 }
+
+const Loading kLoadings[] = {
+    {"Everything",
+     {"###############", "#H.k.z..c.m.t.#", "#d###########F#"},
+     {"Tip1", "Tip2", "Tip3", "Tip4", "Tip5", "Tip6"}},
+    {"NoEnemyMineOrTurret",
+     {"###############", "#H.k.z..c.....#", "#############F#"},
+     {"Tip1", "Tip4", "Tip5"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(, LoadingTips, testing::ValuesIn(kLoadings),
+                         [](const auto& test) { return test.param.name; });
 
 TEST_F(WidgetsTest, TheSwipeHintLeavesWithTheFirstMoveAndThePauseShowsTheVersion) {
   PlayCorridor();
