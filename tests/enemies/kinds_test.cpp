@@ -45,6 +45,52 @@ TEST_F(Kinds, AFastOneNeverClosesInWithItsSecondStep) {
   EXPECT_EQ(Hero()->HealthPoints(), 10);
 }
 
+struct GivingWay {
+  const char* name;
+  std::vector<std::string> inside;
+  const char* move;
+  GridPosition fast, zombie;
+
+  friend void PrintTo(const GivingWay& room, std::ostream* out) { *out << room.name; }
+};
+
+class AFastOneThatGivesWay : public Testing::CombatTest,
+                             public testing::WithParamInterface<GivingWay> {};
+
+/// The zombie takes the cell that the fast one had planned first, so the fast one keeps its own
+/// or steps aside. It walks on along its path only where the path's next cell is beside it.
+TEST_P(AFastOneThatGivesWay, StepsOnlyToACellBesideIt) {
+  const GivingWay& room = GetParam();
+  Fight(room.inside);
+  Do(room.move);
+  EXPECT_EQ(Foe(1).CurrentPosition(), room.zombie);
+  EXPECT_EQ(Foe(0).CurrentPosition(), room.fast);
+}
+
+const GivingWay kGivingWay[] = {
+    {"OverTheOther",
+     {"..............", "..............", ".........R....", "..........Z...", "..........#...",
+      "..............", "........#..H.."},
+     "left",
+     {10, 5},
+     {10, 4}},
+    {"PastACorner",
+     {"..............", "..............", ".#.#R.........", ".....Z........", "..............",
+      "..............", ".H............"},
+     "up",
+     {5, 5},
+     {5, 4}},
+    {"AsideAndOnAlongItsPath",
+     {"..............", "....R.........", "...Z..........", "...##.........", ".....H........",
+      "..............", ".............."},
+     "down",
+     {6, 5},
+     {5, 5}},
+};
+
+INSTANTIATE_TEST_SUITE_P(, AFastOneThatGivesWay, testing::ValuesIn(kGivingWay),
+                         [](const auto& test) { return test.param.name; });
+
 TEST_F(Kinds, APunchStunsForOneTurn) {
   Fight({"H..T", "##.#"});
   Do("right");

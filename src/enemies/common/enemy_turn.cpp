@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/scenes/shortcuts.h"
 #include "enemies/common/enemy_behaviour.h"
 #include "enemies/path/enemy_pathfinding.h"
@@ -95,10 +97,15 @@ void EnemyBehaviour::OnCompleteTween(bool setReady) {
 void EnemyBehaviour::WalkNextStep() {
   const GridPosition cell = currentPath_[stepCount_ - 1];
   const bool struckOnTheWay = stopNextTurn_ || willStun_ || willTakeDamage_ || healthPoints_ <= 0;
-  // The path may be an earlier turn's, and the hero may stand on it by now.
+  // An enemy that gave way stands off its path, and the path's next cell may then be two cells
+  // away or across a corner: it walks no further this turn rather than leap.
+  const auto beside = EnemiesManager::GetNeighborhood(CurrentPosition());
+  const bool oneStepAway = std::ranges::find(beside, cell) != beside.end();
+  // The path may be an earlier turn's, and the hero or a block may stand on it by now.
+  const EnemiesManager& roster = *EnemiesManager::Instance();
   const bool taken =
-      cell == Hero()->NextPosition() || EnemiesManager::Instance()->HasEnemy(cell, false);
-  if (struckOnTheWay || taken) {
+      cell == Hero()->NextPosition() || roster.HasEnemy(cell, false) || roster.HasBlock(cell);
+  if (struckOnTheWay || !oneStepAway || taken) {
     stepCount_ = speed_;
     OnCompleteTween(true);
     return;

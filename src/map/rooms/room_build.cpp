@@ -169,9 +169,10 @@ void MapController::AddElements() {
   repositionPlayer_ = false;
 }
 
+/// A hero made anew stands on the stored checkpoint: after a retry, and when a run is continued.
 GridPosition MapController::CellOf(const ObjectMap& object) const {
   const bool atCheckpoint = CheckType::IsHeroType(object.gid) && HasCheckpoint() &&
-                            GameGlobalVariables::restoreCheckpoint;
+                            (GameGlobalVariables::restoreCheckpoint || !Hero());
   return atCheckpoint ? SavedCell() : TMXParser::GetCell(object, tmxObject_);
 }
 

@@ -60,8 +60,8 @@ void InteractionsManager::OpenDoorsAfterCombat() {
 }
 
 void InteractionsManager::OpenDoorsOfPickup(const ObjectProperties& pickup) {
+  // A pick-up that names no door opens the doors that have no id, as a switch does.
   const DoorId& id = PropertiesOf(pickup).door_change;
-  if (!id) return;  // Naming no door is not naming every door that has no id.
   for (const ObjectRecord& door : doorsProperties_) {
     if (IsClosedDoor(door) && IdOf(door) == id && DoorCanOpen(id, true))
       DoorOf(door).OpenDoor(true);

@@ -122,7 +122,7 @@ void InteractionsManager::MoveObject(ObjectRecord obj, GridPosition newPosition)
 
 void InteractionsManager::DeactivateBlock(int x, int y, bool removeFromProperties) {
   for (const ObjectRecord& obj : RecordList(ObjectsAt({x, y}))) {
-    if (!IsWallOrBlock(*obj)) continue;
+    if (removeFromProperties ? !CheckType::IsBlockType(obj->type) : !IsWallOrBlock(*obj)) continue;
     obj->active = false;
     if (obj->instance) obj->instance->SetActive(false);
     if (removeFromProperties) RemoveObject(obj);

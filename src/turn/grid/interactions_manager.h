@@ -87,7 +87,10 @@ class InteractionsManager : public Singleton<InteractionsManager> {
   const std::vector<std::vector<RecordList>>& GetObjects() const { return objectProperties_; }
   /// Empty for a cell outside the room.
   const RecordList& ObjectsAt(GridPosition cell) const;
-  /// Lets the hero through the cell's wall or block. Removing it opens the cell to paths too.
+  /// Hides the cell's movable and breakable blocks and carts, and its wall when the room build
+  /// clears the cell under a door or a switch. A removal, the scripted clearing of a path, also
+  /// takes the blocks off the grid and opens the cell to paths; it leaves walls, and the blocking
+  /// that scripts add, in place.
   void DeactivateBlock(int x, int y, bool removeFromProperties);
   /// Passes a door or picks up a collectible. Always 0: the hero does not slide.
   int Interact(const ObjectProperties& lastObjectFound, GridPosition currentPos);

@@ -64,6 +64,25 @@ TEST_F(Restart, WorksAtEveryMomentOfARoomChange) {
   }
 }
 
+using Continuing = Testing::GameTest;
+
+TEST_F(Continuing, PutsTheHeroOnTheStoredCheckpointInEveryRoom) {
+  Play({"##############################",  //
+        "#H.c##########################",  //
+        "#.............OO...c#........#"});
+  Do(R"(right
+        level 900
+        expect /room 0
+        expect /hero/x 3
+        expect /hero/y 7
+        down right right right
+        expect /room 1
+        level 900
+        expect /room 1
+        expect /hero/x 4
+        expect /hero/y 6)");
+}
+
 class GoBanner : public Testing::GameTest {
  protected:
   /// Whether the banner shows within two seconds of what the test has just started.

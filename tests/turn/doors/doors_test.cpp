@@ -52,6 +52,13 @@ TEST_F(Doors, APickupOpensOnlyTheDoorItNames) {
   Do("right\nexpect /doors/0/open false\nexpect /doors/1/open true");
 }
 
+TEST_F(Doors, APickupThatNamesNoDoorOpensTheDoorsWithoutAnId) {
+  Play({"###############",  //
+        "D..H..z.......A"},
+       {{'D', {5}}, {'A', {5, R"("id": "a")"}}});
+  Do("expect /doors/0/open false\nright\nexpect /doors/0/open true\nexpect /doors/1/open false");
+}
+
 TEST_F(Doors, AnAutomaticDoorTakesTheHeroThroughButNotStraightBack) {
   Play({"##############################",  //
         "#H............AA.............#"},

@@ -96,6 +96,23 @@ TEST_F(TriggerActions, DoorsAndPathsChange) {
         expect /hero/x 8)");
 }
 
+TEST_F(TriggerActions, ClearingCellsTakesTheirBlocksButNoWall) {
+  Stage({"###############",  //
+         "#H...x...#....#",  //
+         "#.............#"},
+        {R"({"extends": "triggers/on_cell", "position": [5, 0], "components": {
+             "InteractionTriggerManager": {"alwaysActive": true},
+             "PathModifierTriggerAction": {"modifiers": [
+               {"Position": [3, 6], "ToggleBlock": true},
+               {"MultiplePosition": true, "FullLine": true, "YPosition": 7},
+               {"MultiplePosition": true, "FullLine": true, "YPosition": 6}]}}})"});
+  Find("OnCell")->Get<InteractionTriggerManager>()->DoAction();
+  Do(R"(right
+        expect /hero/x 8
+        down left
+        expect /hero/x 4)");
+}
+
 TEST_F(TriggerActions, PopupsFollowOneAnotherAndThenLetTheLevelBegin) {
   Stage({"###############", "#H............#"}, {R"({"extends": "triggers/on_entry", "components": {
     "PopupTriggerAction": {"popupChildId": "Slide"},
