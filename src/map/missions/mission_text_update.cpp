@@ -35,8 +35,6 @@ std::string DescribeProgress(const MissionData& mission) {
 void MissionTextUpdate::FindTexts() {
   textName_ = FindText(*Self(), "MissionName");
   textDescription_ = FindText(*Self(), "MissionDescription");
-  if (textName_ && !nameColor_) nameColor_ = textName_->GetColor();
-  if (textDescription_ && !descriptionColor_) descriptionColor_ = textDescription_->GetColor();
 }
 
 void MissionTextUpdate::Show(const MissionData& mission) {
@@ -47,8 +45,6 @@ void MissionTextUpdate::Show(const MissionData& mission) {
 
 void MissionTextUpdate::UpdateMissionInfo(std::string_view levelName, const MissionData& mission) {
   Show(mission);
-  if (textName_) textName_->SetColor(*nameColor_);
-  if (textDescription_) textDescription_->SetColor(*descriptionColor_);
   currentMission_ = mission;
   complete_ =
       MissionInfo::IsComplete(mission.Mission, GameSave::CurrentGame().GetMission(levelName));

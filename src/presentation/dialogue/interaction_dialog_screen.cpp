@@ -56,12 +56,7 @@ void InteractionDialogScreen::Interact() {
 
 void InteractionDialogScreen::Leave() {
   canLeave_ = false;
-  if (DialogManager* box = CurrentBox()) {
-    box->Self()->SetActive(false);
-    box->FinishDialog();
-  }
-  Director::HideOverlay();
-  if (dialogTrigger_) dialogTrigger_->Self()->Get<InteractionTriggerManager>()->CutShort();
+  EndShowing(true);
 }
 
 InputScannerDialogTriggerAction* InteractionDialogScreen::Scanner() const {
@@ -81,13 +76,21 @@ void InteractionDialogScreen::Next() {
   }
 }
 
-void InteractionDialogScreen::HideDialog() {
+void InteractionDialogScreen::HideDialog() { EndShowing(false); }
+
+void InteractionDialogScreen::EndShowing(bool cutShort) {
   if (DialogManager* box = CurrentBox()) {
     box->Self()->SetActive(false);
     box->FinishDialog();
   }
   Director::HideOverlay();
-  if (dialogTrigger_) dialogTrigger_->Self()->Get<InteractionTriggerManager>()->TriggerFinished();
+  if (!dialogTrigger_) return;
+  auto* sequence = dialogTrigger_->Self()->Get<InteractionTriggerManager>();
+  if (cutShort) {
+    sequence->CutShort();
+  } else {
+    sequence->TriggerFinished();
+  }
 }
 
 void InteractionDialogScreen::Hide() {

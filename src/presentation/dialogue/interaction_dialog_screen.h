@@ -30,6 +30,8 @@ class InteractionDialogScreen : public DialogScreen {
   /// Closes the line that waits for a button without answering it: what would follow the answer
   /// is left out.
   void Leave();
+  /// Hides the line and the overlay, and lets the trigger's sequence go on, or end when `cutShort`.
+  void EndShowing(bool cutShort);
   Engine::Routine HearLeaving();
   /// Null unless a button is awaited.
   InputScannerDialogTriggerAction* Scanner() const;

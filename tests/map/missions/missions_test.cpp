@@ -110,13 +110,13 @@ TEST_F(Goals, ThePauseMenuTellsHowFarTheRunHasComeAndGreysWhatItCanNoLongerMeet)
               {"Second", "Collect every Zevezi"},
               {"Third", "00h 00m 1[0-9]s/00h 00m 10s"}},
              true);
-  // A run from the start can meet them again.
+  // A goal once missed stays grey in this level, even when a restart takes the counts back down.
   Level().RestartAll();
   Do("settle");
   expectRows({{"First", "0/2"},
               {"Second", "Collect every Zevezi"},
               {"Third", "00h 00m 0[0-9]s/00h 00m 10s"}},
-             false);
+             true);
 }
 
 class RunClock : public Testing::GameTest {};
