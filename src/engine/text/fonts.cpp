@@ -139,7 +139,7 @@ class Library {
   std::array<std::unique_ptr<Face>, kFiles.size()> faces_;
 };
 
-Script currentScript = Script::Japanese;
+Script currentScript = Script::Latin;
 
 Library& Faces() {
   static Library library;
@@ -147,7 +147,11 @@ Library& Faces() {
 }
 
 Face* FaceOf(char32_t code) {
-  const size_t order[] = {0, 1 + static_cast<size_t>(currentScript), 1, 2, 3};
+  constexpr char32_t kPastLatin1 = 0x2000;
+  const bool latin = currentScript == Script::Latin;
+  const size_t own = latin ? 1 : 1 + static_cast<size_t>(currentScript);
+  const size_t first = !latin && code >= kPastLatin1 ? own : 0;
+  const size_t order[] = {first, first == 0 ? own : 0, 1, 2, 3};
   for (const size_t index : order) {
     if (Faces()[index].Advance(code)) return &Faces()[index];
   }

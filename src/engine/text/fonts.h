@@ -5,8 +5,9 @@
 
 namespace Engine {
 
-/// Whose forms the ideographs take.
-enum class Script { Japanese, SimplifiedChinese, TraditionalChinese };
+/// The writing of the language shown. The three ideographic ones say whose forms the ideographs
+/// take; Latin text borrows the Japanese forms.
+enum class Script { Japanese, SimplifiedChinese, TraditionalChinese, Latin };
 
 /// How much of each pixel a glyph covers, in rows from the top.
 struct GlyphBitmap {
@@ -18,7 +19,10 @@ struct GlyphBitmap {
 };
 
 /// The typefaces under "fonts/" as one font. A character comes from the Latin face, else from the
-/// current script's, else from any that has it. None of this needs a display.
+/// current script's, else from any that has it; but in an ideographic script, punctuation and signs
+/// past Latin-1 (ellipses, dashes, curly quotes) come from the script's own face, so that they sit
+/// in the middle of the line and are as wide as the characters around them. None of this needs a
+/// display.
 namespace Fonts {
 
 Script CurrentScript();

@@ -13,7 +13,8 @@ namespace Settings = Engine::Settings;
 Engine::Script ScriptOf(Localization language) {
   if (language == Localization::CHINESESIMPLE) return Engine::Script::SimplifiedChinese;
   if (language == Localization::CHINESETRADITIONAL) return Engine::Script::TraditionalChinese;
-  return Engine::Script::Japanese;
+  if (language == Localization::JAPANESE) return Engine::Script::Japanese;
+  return Engine::Script::Latin;
 }
 
 }  // namespace

@@ -80,6 +80,21 @@ TEST_F(TextLayoutTest, IdeographsComeFromTheCurrentScriptsFace) {
   Fonts::SetScript(Script::TraditionalChinese);
   EXPECT_NE(Fonts::Rasterize(U'語', 48, 0).coverage, japanese.coverage);
   EXPECT_EQ(Fonts::Rasterize(U'g', 48, 0).coverage, latin.coverage);
+  Fonts::SetScript(Script::Latin);
+}
+
+TEST_F(TextLayoutTest, IdeographicTextTakesItsPunctuationFromItsOwnFace) {
+  // The Latin face has an ellipsis too, but a narrow one sitting on the baseline.
+  Fonts::SetScript(Script::Latin);
+  const float latin = Fonts::Advance(U'…');
+  const float letter = Fonts::Advance(U'A');
+  const GlyphBitmap low = Fonts::Rasterize(U'…', 48, 0);
+  Fonts::SetScript(Script::Japanese);
+  EXPECT_EQ(Fonts::Advance(U'…'), 1);
+  EXPECT_LT(latin, 1);
+  EXPECT_GT(Fonts::Rasterize(U'…', 48, 0).top, low.top);
+  EXPECT_EQ(Fonts::Advance(U'A'), letter);
+  Fonts::SetScript(Script::Latin);
 }
 
 }  // namespace
