@@ -87,4 +87,18 @@ TEST_F(HeroHealth, APauseAtAnyMomentOfAHitLeavesTheHeroFreeAfterIt) {
   }
 }
 
+// A hurt clip ends by freeing the hero; a hit that lands as the clip ends must play it again.
+TEST_F(HeroHealth, ASecondHitAtAnyMomentOfTheFirstLeavesTheHeroFreeAfterIt) {
+  Do("right");
+  for (int frames = 0; frames < 24; ++frames) {
+    SCOPED_TRACE(frames);
+    Do("wait 0.5");
+    Hero()->ApplyDamage(1);
+    session.Step(frames);
+    Hero()->ApplyDamage(1);
+    Do("settle\nexpect /hero/health 8");
+    Hero()->AddLife(2);
+  }
+}
+
 }  // namespace
