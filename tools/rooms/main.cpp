@@ -108,7 +108,7 @@ class RoomPlay {
       GrantSkills();
       for (const std::vector<Rooms::Press>& round : room_.rounds) {
         for (const Rooms::Press& press : round) {
-          if (!InLevel() || Director::Overlay()) break;
+          if (!InLevel() || Showing(DirectorMap::PAUSE) || Showing(DirectorMap::DEFEAT)) break;
           if (verbose_) std::cerr << "> " << press.input << ' ' << press.frames << '\n';
           player_.Make(press.input);
           session_.Step(press.frames);
