@@ -6,13 +6,12 @@ void AnimatedEntity::Describe(Engine::Fields<AnimatedEntity>& fields) {
   fields.Add("animator", &AnimatedEntity::animator_);
 }
 
+/// The boolean is set in both cases: a clip's last event may just have cleared it, and a restart
+/// without it would leave the state at once, before that event could come again.
 void AnimatedEntity::PlayAnimation(std::string_view anim) {
   if (!animator_) return;
-  if (animator_->CurrentState() == anim) {
-    animator_->Play(anim);
-  } else {
-    animator_->SetBool(anim, true);
-  }
+  if (animator_->CurrentState() == anim) animator_->Play(anim);
+  animator_->SetBool(anim, true);
 }
 
 void AnimatedEntity::StopAnimation(std::string_view anim) {

@@ -13,7 +13,7 @@ class AnimatedEntity : public MovableEntity {
 
   Engine::Animator* GetAnimator() const { return animator_; }
 
-  /// Restarts the state of that name if it is playing; otherwise sets the boolean of that name.
+  /// Sets the boolean of that name, and restarts the state of that name if it is playing.
   void PlayAnimation(std::string_view anim);
   void PlayAnimation(AnimatorMap::Bool anim) { PlayAnimation(Engine::LowerCaseName(anim)); }
   void StopAnimation(std::string_view anim);

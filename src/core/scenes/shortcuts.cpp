@@ -35,8 +35,13 @@ EffectSoundSource* PlayRandomSound(std::span<const SoundClip> clips) {
 }
 
 void ShowFlash(std::string_view kind) {
-  // The game stops a frame after the pause menu opens; a blow in that frame must not replace it.
-  if (Director::Overlay() && Director::Overlay()->Name() == DirectorMap::PAUSE) return;
+  // The game stops a frame after the pause menu or the map opens; a blow in that frame must not
+  // replace it, as nothing else would close it and give the time back.
+  const ScreenBehaviour* overlay = Director::Overlay();
+  if (overlay &&
+      (overlay->Name() == DirectorMap::PAUSE || overlay->Name() == DirectorMap::MINIMAP)) {
+    return;
+  }
   Director::ShowOverlay(DirectorMap::FLASH_SCREEN, std::string(kind));
 }
 

@@ -101,4 +101,12 @@ void HUDMinimap::HideMinimap() {
   InputManager::OnTouchMoved.Unsubscribe(this);
 }
 
+void HUDMinimap::GiveWay() {
+  if (!std::exchange(minimapShowing_, false)) return;
+  Director::HideOverlay();
+  Hud().ShowHUD(this);
+  GamePrefs::Resume();
+  InputManager::OnTouchMoved.Unsubscribe(this);
+}
+
 }  // namespace Drov

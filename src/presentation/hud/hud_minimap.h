@@ -28,6 +28,9 @@ class HUDMinimap : public BaseComponent {
   /// `fromMenu`: in place of the pause menu, to which closing it returns.
   void ShowMinimap(bool fromMenu);
   void HideMinimap();
+  /// Closes the map for a screen that takes its place, such as the victory: the time runs again,
+  /// and the pause menu that it may have come from does not come back.
+  void GiveWay();
   void OnTouchMove(const Engine::Touch& touch);
 
  private:

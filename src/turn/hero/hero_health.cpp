@@ -165,10 +165,13 @@ void PlayerController::LoseShield() {
 
 bool PlayerController::HasShield() const { return shieldMain_ && shieldMain_->ActiveSelf(); }
 
+/// An attacker that has died since it struck, as a blob lies dead and yet in play, takes nothing:
+/// it would be marked for a hit that never lands, and the enemies' attacks would wait for it.
 void PlayerController::CheckReturnDamage() {
   EnemyBehaviour* attacker = lastAttackerEnemy_;
   SkillsManager& skills = *SkillsManager::Instance();
-  if (!attacker || !skills.ContainsPlayerSkill(SkillMap::RETURN_DMG) || !attacker->IsMelee() ||
+  if (!attacker || attacker->HealthPoints() <= 0 ||
+      !skills.ContainsPlayerSkill(SkillMap::RETURN_DMG) || !attacker->IsMelee() ||
       !UtilsFunctions::IsTileAdjacent(attacker->CurrentPosition(), CurrentPosition())) {
     return;
   }

@@ -145,6 +145,21 @@ TEST_F(MapButton, WaitsUntilTheBlowThatIsComingHasLanded) {
   Do("expect /overlay \"Minimap\"\ncancel\nexpect /overlay null\nright\nexpect /moves 2");
 }
 
+// The map may open while the hero still slides. The victory that his stop brings waits for it to
+// close, or takes its place as it would take the pause's; either way the time runs again.
+TEST_F(Minimap, GivesWayToTheVictoryThatComesAsItOpens) {
+  for (int frames = 0; frames < 14; ++frames) {
+    SCOPED_TRACE(frames);
+    Play({"###############", "#H.u..........#"}, {{'u', {11, R"("final": "true")"}}});
+    player.Make("right");
+    session.Step(frames);
+    player.Make("select");
+    Do("settle");
+    if (Director::Overlay()->Name() == DirectorMap::MINIMAP) Do("select");
+    Do("expect /overlay \"Victory\"\nexpect /display/speed 1");
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(All, MinimapByDevice,
                          testing::Values(DeviceKind::Keyboard, DeviceKind::Touch,
                                          DeviceKind::Controller));

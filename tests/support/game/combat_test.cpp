@@ -1,8 +1,5 @@
 #include "support/game/combat_test.h"
 
-#include <fmt/core.h>
-
-#include "core/tiled/element_codes.h"
 #include "turn/grid/interactions_manager.h"
 #include "turn/skills/skills_manager.h"
 
@@ -10,18 +7,7 @@ namespace Testing {
 
 using namespace Drov;
 
-Legend CombatTest::EnemyLegend() {
-  using namespace EnemiesConstants;
-  const auto enemy = [](std::string_view type) {
-    return Piece{14, fmt::format(R"("type": "{}")", type)};
-  };
-  return {
-      {'d', enemy(DUMMY_STILL)},    {'e', enemy(DUMMY_MOVING)}, {'Z', enemy(ZOMBIE)},
-      {'W', enemy(ZOMBIE_WEAPON)},  {'T', enemy(ZOMBIE_TANK)},  {'R', enemy(ZOMBIE_SPEEDY)},
-      {'S', enemy(ZOMBIE_SHOOTER)}, {'G', enemy(GHOST)},        {'B', enemy(IMMORTAL_BLOB)},
-      {'U', enemy(ROBOT_GUARD)},    {'N', enemy(NINJA_BOT)},    {'Y', enemy(ROBOT_SENTRY)},
-  };
-}
+Legend CombatTest::EnemyLegend() { return Replay::EnemyLegend(); }
 
 std::vector<std::string> CombatTest::Walled(std::vector<std::string> inside) {
   inside.insert(inside.begin(), "");

@@ -98,6 +98,28 @@ TEST_F(Mines, EachOneThatReachesTheHeroHurtsHimOnceEvenWhenArmedAndChainedAtOnce
         expect /mines [{"x":1,"y":7,"active":false},{"x":8,"y":7,"active":false}])");
 }
 
+// The hero's two hurts come some frames apart, depending on how far each fire has to run; in the
+// first room the second lands just as the first one's clip has ended.
+TEST_F(Mines, TwoThatBothReachTheHeroLeaveHimFreeToMove) {
+  const struct {
+    int left, right;
+    const char* move;
+  } kRooms[] = {{2, 13, "right"}, {2, 13, "left"}, {2, 12, "right"},
+                {6, 13, "right"}, {1, 13, "left"}, {3, 13, "right"}};
+  for (const auto& [left, right, move] : kRooms) {
+    SCOPED_TRACE(testing::Message() << left << " " << right << " " << move);
+    std::string row = "#.............#";
+    row[8] = 'H';
+    row[left] = row[right] = '3';
+    Play({"###############", "#.............#", "#.............#", "#.............#",
+          "#.............#", "#.............#", row, "#.............#", "###############"},
+         kLegend);
+    Do(std::string(move) + "\n expect /hero/health 2\n expect /mines/1/active false");
+    EXPECT_TRUE(Hero()->CanMove());
+    Do("up\n expect /hero/y 7");
+  }
+}
+
 TEST_F(Mines, KeepTheirCountAndTheirAbsenceAcrossAVisitNextDoorAndARetry) {
   Play({"##############################",  //
         "#....H...c....OO.............#",  //

@@ -87,4 +87,29 @@ TEST_F(HeroHealth, APauseAtAnyMomentOfAHitLeavesTheHeroFreeAfterIt) {
   }
 }
 
+// The map holds the pause as the pause menu does, and a blow in the frame that opens it must leave
+// it in place: a flash in its stead would stand still over the room, with nothing to close it.
+TEST_F(HeroHealth, AHitAsTheMapOpensLeavesTheMapToClose) {
+  Do("right");
+  player.Make("select");
+  session.Step();
+  Hero()->ApplyDamage(1);
+  Do("settle\nexpect /overlay \"Minimap\"\nselect\nexpect /overlay null\nexpect /hero/health 9");
+  EXPECT_TRUE(Hero()->CanMove());
+}
+
+// A hurt clip ends by freeing the hero; a hit that lands as the clip ends must play it again.
+TEST_F(HeroHealth, ASecondHitAtAnyMomentOfTheFirstLeavesTheHeroFreeAfterIt) {
+  Do("right");
+  for (int frames = 0; frames < 24; ++frames) {
+    SCOPED_TRACE(frames);
+    Do("wait 0.5");
+    Hero()->ApplyDamage(1);
+    session.Step(frames);
+    Hero()->ApplyDamage(1);
+    Do("settle\nexpect /hero/health 8");
+    Hero()->AddLife(2);
+  }
+}
+
 }  // namespace

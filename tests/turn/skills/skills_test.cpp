@@ -61,6 +61,18 @@ TEST_P(ReturnedDamage, HurtsTheAttackerAndStunsItThroughTheNextTurn) {
 
 INSTANTIATE_TEST_SUITE_P(, ReturnedDamage, testing::Values('Z', 'G'));
 
+// A blob that lies dead is still in play; the hero's next hurt must not mark it for a hit that
+// never lands.
+TEST_F(Skills, ReturnedDamageSparesALastAttackerThatLiesDead) {
+  Fight({"H#", "..B"});
+  Grant(SkillMap::RETURN_DMG);
+  Do("down\nup\nexpect /enemies/0 "
+     "{\"kind\":\"BLOB\",\"x\":1,\"y\":6,\"health\":0,\"active\":true}");
+  Hero()->ApplyDamage(1);  // A mine's, say.
+  Do("settle\ndown");
+  EXPECT_TRUE(Hero()->CanMove());
+}
+
 TEST_F(Skills, TheSuitIsPutOnInPlace) {
   Fight({"H..."});
   Grant(SkillMap::NINJA_SUIT);

@@ -1,5 +1,7 @@
 #include "presentation/screens/director/director.h"
 
+#include "engine/scene/world.h"
+#include "presentation/hud/hud_minimap.h"
 #include "presentation/screens/pause/pause_screen.h"
 #include "presentation/screens/transitions/flash_screen.h"
 
@@ -57,6 +59,10 @@ void Director::ShowOverlay(std::string_view name, ScreenParms setupParms) {
   // hero reaching the goal, say) may bring its own screen. The menu closes for it: left open
   // under another screen, it would cover that screen and could never be closed.
   if (auto* pause = dynamic_cast<PauseScreen*>(overlay_.Get())) pause->Close();
+  // So does the map, which holds the pause as well.
+  if (overlay_ && overlay_->Self()->Name() == DirectorMap::MINIMAP) {
+    if (auto* map = Engine::World::Find<HUDMinimap>()) map->GiveWay();
+  }
   overlay_ = screen;
   screen->Parms = std::move(setupParms);
   screen->Show();

@@ -1,10 +1,11 @@
-#include "support/game/room_sketch.h"
+#include "replay/driver/room_sketch.h"
 
 #include <fmt/format.h>
 
+#include "core/tiled/element_codes.h"
 #include "core/utils/utils_functions.h"
 
-namespace Testing {
+namespace Replay {
 
 std::string TiledMap(std::vector<std::string> rows, Legend legend,
                      const std::string& mapProperties) {
@@ -52,4 +53,17 @@ std::string TiledMap(std::vector<std::string> rows, Legend legend,
                      fmt::join(objects, ","));
 }
 
-}  // namespace Testing
+Legend EnemyLegend() {
+  using namespace Drov::EnemiesConstants;
+  const auto enemy = [](std::string_view type) {
+    return Piece{14, fmt::format(R"("type": "{}")", type)};
+  };
+  return {
+      {'d', enemy(DUMMY_STILL)},    {'e', enemy(DUMMY_MOVING)}, {'Z', enemy(ZOMBIE)},
+      {'W', enemy(ZOMBIE_WEAPON)},  {'T', enemy(ZOMBIE_TANK)},  {'R', enemy(ZOMBIE_SPEEDY)},
+      {'S', enemy(ZOMBIE_SHOOTER)}, {'G', enemy(GHOST)},        {'B', enemy(IMMORTAL_BLOB)},
+      {'U', enemy(ROBOT_GUARD)},    {'N', enemy(NINJA_BOT)},    {'Y', enemy(ROBOT_SENTRY)},
+  };
+}
+
+}  // namespace Replay
