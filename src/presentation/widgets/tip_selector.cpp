@@ -61,14 +61,17 @@ void TipSelector::Start() {
   }
   objectPool_.front()->SetActive(true);
   init_ = true;
-  if (!Suits(*objectPool_.front(), HeldByTheMapBeingLoaded())) ShowNextTip();
+  const Codes held = HeldByTheMapBeingLoaded();
+  if (!Suits(*objectPool_.front(), held)) ShowNextTipFor(held);
 }
 
 void TipSelector::OnEnable() { ShowNextTip(); }
 
 void TipSelector::ShowNextTip() {
-  if (!init_) return;
-  const Codes held = HeldByTheMapBeingLoaded();
+  if (init_) ShowNextTipFor(HeldByTheMapBeingLoaded());
+}
+
+void TipSelector::ShowNextTipFor(const Codes& held) {
   objectPool_[currentIndex_]->SetActive(false);
   for (std::size_t tried = 0; tried < objectPool_.size(); ++tried) {
     currentIndex_ = (currentIndex_ + 1) % objectPool_.size();

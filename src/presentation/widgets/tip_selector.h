@@ -31,6 +31,9 @@ class TipSelector : public Engine::Component {
   void ShowNextTip();
 
  private:
+  /// The map is read once a loading screen: `held` is what it holds.
+  void ShowNextTipFor(const std::set<std::string, std::less<>>& held);
+
   std::vector<Engine::Handle<Engine::Object>> objectPool_;
   std::size_t currentIndex_ = 0;
   bool init_ = false;
